@@ -1,0 +1,118 @@
+#include "engine/engine.h"
+
+#include "engine/picking.h"
+
+namespace velquor::engine {
+
+using platform::Button;
+using platform::Object;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Widget;
+
+Engine::Engine(Host& host, SettingsStore& store, std::uint64_t seed)
+    : host_(host), store_(store), random_(seed) {}
+
+Engine::~Engine() = default;
+
+void Engine::addScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::loadScene(std::string_view name) { requestedScene_ = std::string(name); }
+
+void Engine::resize(Vec2 size, float pixelRatio) {
+  screenSize_ = size;
+  pixelRatio_ = pixelRatio;
+  if (scene_) scene_->layout(screenSize_, pixelRatio_);
+}
+
+void Engine::frame(double now) {
+  now_ = now;
+  if (scene_) scene_->startPending();
+  events_.apply(input_);
+  if (scene_) {
+    handlePresses();
+    scene_->update();
+    scene_->resumeRoutines(now_);
+  }
+  if (!requestedScene_.empty()) swapScene();
+}
+
+void Engine::swapScene() {
+  const auto builder = builders_.find(requestedScene_);
+  if (builder == builders_.end()) {
+    log("scene \"" + requestedScene_ + "\" does not exist; the current scene stays");
+    requestedScene_.clear();
+    return;
+  }
+  requestedScene_.clear();
+  pressedObject_ = nullptr;
+  pressedButton_ = nullptr;
+  forcedPressTarget_ = nullptr;
+  scene_.reset();  // every object, component and routine of the old scene goes
+  scene_ = std::make_unique<platform::Scene>(*this);
+  builder->second(*scene_);
+  scene_->layout(screenSize_, pixelRatio_);
+  scene_->startPending();
+}
+
+void Engine::handlePresses() {
+  if (input_.pointerWentDown) {
+    Object* forced = std::exchange(forcedPressTarget_, nullptr);
+    Widget* widget = forced ? nullptr : widgetAt(input_.pointerPosition);
+    if (auto* button = dynamic_cast<Button*>(widget); button && button->interactable) {
+      pressedButton_ = button;
+    } else if (!widget) {
+      pressedObject_ = forced ? forced : objectAt(input_.pointerPosition);
+      if (pressedObject_)
+        for (auto* c : scene_->components())
+          if (&c->object() == pressedObject_ && c->started()) c->pressBegin();
+    }
+  }
+  if (input_.pointerWentUp) {
+    if (const Button* button = std::exchange(pressedButton_, nullptr);
+        button && widgetAt(input_.pointerPosition) == button)
+      button->click();
+    if (Object* pressed = std::exchange(pressedObject_, nullptr))
+      for (auto* c : scene_->components())
+        if (&c->object() == pressed && c->started()) c->pressEnd();
+  }
+}
+
+Widget* Engine::widgetAt(Vec2 point) const {
+  if (!scene_) return nullptr;
+  const auto& components = scene_->components();
+  // Later widgets are drawn over earlier ones, so they are hit first.
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    auto* widget = dynamic_cast<Widget*>(*it);
+    if (!widget || dynamic_cast<platform::Label*>(widget)) continue;
+    if (widget->rect.contains(point) && widget->object().activeInHierarchy()) return widget;
+  }
+  return nullptr;
+}
+
+Object* Engine::objectAt(Vec2 point) const {
+  const platform::Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
+  if (!camera) return nullptr;
+  const Ray ray = rayThroughPixel(*camera, point, screenSize_);
+  Object* nearest = nullptr;
+  float nearestDistance = 0;
+  for (auto* collider : scene_->componentsOfType<platform::BoxCollider>()) {
+    Object& object = collider->object();
+    if (!object.activeInHierarchy()) continue;
+    if (const auto distance = hitBox(ray, object.worldMatrix(), collider->size);
+        distance && (!nearest || *distance < nearestDistance)) {
+      nearest = &object;
+      nearestDistance = *distance;
+    }
+  }
+  return nearest;
+}
+
+Vec2 Engine::project(Vec3 world) const {
+  const platform::Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
+  return camera ? projectToPixel(*camera, world, screenSize_) : Vec2{0, 0};
+}
+
+}  // namespace velquor::engine

@@ -1,0 +1,82 @@
+// The engine: one body of code behind every backend. A backend hands it time
+// (`frame(now)`), input events, its screen size and a Host; the engine runs the
+// scene, press picking, widgets, routines and deferred scene loads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+#include "engine/input_queue.h"
+#include "engine/random.h"
+#include "engine/settings_store.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace velquor::engine {
+
+class Engine final : public platform::Platform {
+ public:
+  using SceneBuilder = std::function<void(platform::Scene&)>;
+
+  Engine(Host& host, SettingsStore& store, std::uint64_t seed = 1);
+  ~Engine();
+
+  void addScene(std::string name, SceneBuilder builder);
+  // One frame at time `now` (seconds): starts, input, presses, updates,
+  // routines, then any scene load requested during the frame.
+  void frame(double now);
+  void resize(platform::Vec2 size, float pixelRatio = 1);
+  platform::Vec2 screenSize() const { return screenSize_; }
+  float pixelRatio() const { return pixelRatio_; }
+
+  InputQueue& events() { return events_; }
+  // The next press of the primary pointer begins on `target`, whatever stands
+  // in front of it (scripts press a cube by its number).
+  void pressNextOn(platform::Object& target) { forcedPressTarget_ = &target; }
+
+  platform::Scene* scene() const { return scene_.get(); }
+  // Screen position of a world point as the main camera sees it.
+  platform::Vec2 project(platform::Vec3 world) const;
+  // The topmost widget under a point that takes presses, if any.
+  platform::Widget* widgetAt(platform::Vec2 point) const;
+  // The nearest active collider under a point, if any.
+  platform::Object* objectAt(platform::Vec2 point) const;
+  const platform::Button* pressedButton() const { return pressedButton_; }
+
+  // platform::Platform
+  double now() const override { return now_; }
+  const platform::Input& input() const override { return input_; }
+  platform::SettingsStore& store() override { return store_; }
+  int randomRange(int min, int maxExclusive) override { return random_.range(min, maxExclusive); }
+  std::string systemLanguage() const override { return host_.systemLanguage(); }
+  void openAddress(std::string_view address) override { host_.openAddress(address); }
+  void log(std::string_view line) override { host_.log(line); }
+  using Platform::log;
+  void loadScene(std::string_view name) override;
+
+ private:
+  void handlePresses();
+  void swapScene();
+
+  Host& host_;
+  SettingsStore& store_;
+  Random random_;
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<platform::Scene> scene_;
+  std::string requestedScene_;
+  double now_ = 0;
+  platform::Vec2 screenSize_{1080, 1920};
+  float pixelRatio_ = 1;
+  InputQueue events_;
+  platform::Input input_;
+  platform::Object* forcedPressTarget_ = nullptr;
+  platform::Object* pressedObject_ = nullptr;
+  const platform::Button* pressedButton_ = nullptr;
+};
+
+}  // namespace velquor::engine

@@ -1,0 +1,35 @@
+// The headless backend's host: a set language, and addresses and log lines
+// kept for tests and scripts to read (nothing is opened, nothing is printed
+// unless asked).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace velquor::engine {
+
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(std::string language = "en") : language_(std::move(language)) {}
+
+  std::string systemLanguage() const override { return language_; }
+  void openAddress(std::string_view address) override { opened.emplace_back(address); }
+  void log(std::string_view line) override {
+    logLines.emplace_back(line);
+    if (echo) echo(line);
+  }
+
+  void setLanguage(std::string language) { language_ = std::move(language); }
+
+  std::vector<std::string> opened;
+  std::vector<std::string> logLines;
+  std::function<void(std::string_view)> echo;  // also show log lines, e.g. on stderr
+
+ private:
+  std::string language_;
+};
+
+}  // namespace velquor::engine

@@ -1,0 +1,19 @@
+// What a backend supplies to the engine besides time, input and storage.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velquor::engine {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Two-letter language code in lower case, or empty when it cannot be told.
+  virtual std::string systemLanguage() const = 0;
+  // Hands an address to the system browser or store; nothing comes back.
+  virtual void openAddress(std::string_view address) = 0;
+  virtual void log(std::string_view line) = 0;
+};
+
+}  // namespace velquor::engine

@@ -1,0 +1,72 @@
+#include "engine/picking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/object.h"
+
+namespace velquor::engine {
+
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+float halfHeightAtUnitDistance(const platform::Camera& camera) {
+  return std::tan(glm::radians(camera.fieldOfView) / 2);
+}
+float aspect(Vec2 screen) { return screen.y > 0 ? screen.x / screen.y : 1; }
+}  // namespace
+
+Ray rayThroughPixel(const platform::Camera& camera, Vec2 pixel, Vec2 screen) {
+  const platform::Object& eye = camera.object();
+  const float h = halfHeightAtUnitDistance(camera);
+  const float nx = screen.x > 0 ? 2 * pixel.x / screen.x - 1 : 0;
+  const float ny = screen.y > 0 ? 2 * pixel.y / screen.y - 1 : 0;
+  const Vec3 direction = eye.forward() + eye.right() * (nx * h * aspect(screen)) + eye.up() * (ny * h);
+  return {eye.position(), glm::normalize(direction)};
+}
+
+std::optional<float> hitBox(const Ray& ray, const glm::mat4& world, Vec3 size) {
+  // In the box's own frame it is axis-aligned; scale carries over to t.
+  const glm::mat4 toLocal = glm::inverse(world);
+  const Vec3 origin = Vec3(toLocal * glm::vec4(ray.origin, 1));
+  const Vec3 direction = Vec3(toLocal * glm::vec4(ray.direction, 0));
+  float nearT = -INFINITY, farT = INFINITY;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float half = size[axis] / 2;
+    if (std::abs(direction[axis]) < 1e-12f) {
+      if (origin[axis] < -half || origin[axis] > half) return std::nullopt;
+      continue;
+    }
+    float t1 = (-half - origin[axis]) / direction[axis];
+    float t2 = (half - origin[axis]) / direction[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    nearT = std::max(nearT, t1);
+    farT = std::min(farT, t2);
+    if (nearT > farT) return std::nullopt;
+  }
+  if (farT < 0) return std::nullopt;
+  return std::max(nearT, 0.0f);
+}
+
+Vec2 projectToPixel(const platform::Camera& camera, Vec3 world, Vec2 screen) {
+  const platform::Object& eye = camera.object();
+  const Vec3 local = glm::inverse(eye.rotation()) * (world - eye.position());
+  if (local.z <= 0) return {-1, -1};
+  const float h = halfHeightAtUnitDistance(camera);
+  const float nx = local.x / (local.z * h * aspect(screen));
+  const float ny = local.y / (local.z * h);
+  return {(nx + 1) / 2 * screen.x, (ny + 1) / 2 * screen.y};
+}
+
+glm::mat4 viewProjection(const platform::Camera& camera, Vec2 screen) {
+  const platform::Object& eye = camera.object();
+  const glm::mat4 view =
+      glm::inverse(glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation()));
+  const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect(screen),
+                                                     camera.nearPlane, camera.farPlane);
+  return projection * view;
+}
+
+}  // namespace velquor::engine
