@@ -1,0 +1,28 @@
+// The keys of everything the game remembers between runs. Indexed keys are
+// the fixed prefix followed directly by the index in decimal digits.
+#pragma once
+
+#include <string>
+
+namespace velquor::keys {
+
+inline constexpr const char* kSpelkeus = "Spelkeus";
+inline constexpr const char* kAantalUitgespeeld = "AantalUitgespeeld";
+
+// Entry i of the finished list: "UitgespeeldeSpellen" + i.
+inline std::string uitgespeeldeSpellen(int i) { return "UitgespeeldeSpellen" + std::to_string(i); }
+// Level L's to-play count: "speellijstG" + L.
+inline std::string speellijstG(int level) { return "speellijstG" + std::to_string(level); }
+// Entry j of level L's to-play list: "speellijstW" + L + "_" + j.
+inline std::string speellijstW(int level, int j) {
+  return "speellijstW" + std::to_string(level) + "_" + std::to_string(j);
+}
+// Level L's all-picked flag: "Niveau" + L + "Gespeeld".
+inline std::string niveauGespeeld(int level) { return "Niveau" + std::to_string(level) + "Gespeeld"; }
+
+// Largest valid counts: loops over stored counts stop there, so a damaged
+// store cannot make them run for ever or past the lists they fill.
+inline constexpr int kMaxFinished = 1000;
+inline constexpr int kMaxToPlay = 249;
+
+}  // namespace velquor::keys
