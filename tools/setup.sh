@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing Velquor need on Debian 12.
+# Quick when everything is present; uses sudo only when not run as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # toolchains and build
+  build-essential cmake clang-14 libclang-rt-14-dev clang-format
+  # libraries
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
+  libsdl2-dev libstb-dev libgles-dev libegl-dev fonts-dejavu-core
+  # web build
+  emscripten fonttools librsvg2-bin
+  # end-to-end tests and their tools
+  sqlite3 xvfb xauth xdotool imagemagick chromium python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+# Node.js and npm may come from elsewhere than Debian (with npm bundled); take
+# Debian's only when there is none.
+command -v npm >/dev/null || missing+=(nodejs npm)
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# npm packages of the browser tests (playwright-core drives Debian's chromium).
+for dir in tests/web; do
+  if [[ -f $dir/package.json && ( ! -d $dir/node_modules || $dir/package.json -nt $dir/node_modules ) ]]; then
+    echo "setup: npm packages for $dir"
+    (cd "$dir" && if [[ -f package-lock.json ]]; then npm ci --no-audit --no-fund --silent; else npm install --no-audit --no-fund --silent; fi)
+    touch "$dir/node_modules"
+  fi
+done
