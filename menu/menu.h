@@ -95,6 +95,11 @@ class Menu : public platform::Component {
   platform::Routine EersteKeer();
   void markLevelButton();
   void assignTexts();
+  // Paints the grid button of `puzzle` if it lies in the shown level.
+  bool paintPuzzle(std::int32_t puzzle, platform::Color colour);
+  void paintSlot(int slot, platform::Color colour);
+  std::vector<std::int32_t>& speelLijst(int level);
+  void updateToPlay(int level);
 
   const float langeTijd = 3.9f;
 };

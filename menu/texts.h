@@ -1,0 +1,35 @@
+// The label texts in Dutch, Spanish, French and English, and the choice of
+// set by the system language.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace velquor {
+
+struct TextSet {
+  std::string_view youPlay;                   // followed by the puzzle number
+  std::array<std::string_view, 4> gameLevel;  // by level 1..4
+  std::string_view restartGame;
+  std::string_view newGame;
+  std::string_view backToGameBeeld;
+  std::string_view easy, medium, hard, evil;
+  std::string_view howToPlay;
+  std::string_view dravonSpellen;
+  std::optional<std::string_view> backToGameSpellen;  // absent: the scene's text stays
+  std::string_view unplayed, played, finished;
+  std::string_view solvedBefore, solvedAfter;  // around the puzzle number
+  std::string_view newGameEind;
+  std::string_view rate;
+  std::string_view hello;
+  std::string_view start;
+  std::string_view voorbeeld;
+  std::string_view websiteWords;  // followed by the web address
+  std::string_view sluit;
+};
+
+// Dutch, Spanish or French for "nl", "es" or "fr"; English for anything else.
+const TextSet& textSetFor(std::string_view language);
+
+}  // namespace velquor

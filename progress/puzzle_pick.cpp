@@ -1,0 +1,68 @@
+// Menu's puzzle pick from the level grid: makes the puzzle current, takes it
+// off its level's to-play list (opening a new cycle when none is open), then
+// stores the choice and reloads the scene.
+#include <algorithm>
+#include <array>
+
+#include "menu/menu.h"
+#include "platform/object.h"
+#include "platform/platform.h"
+#include "progress/levels.h"
+#include "progress/progress_keys.h"
+#include "scene/spel1.h"
+
+namespace velquor {
+
+namespace {
+bool removeFirst(std::vector<std::int32_t>& list, std::int32_t value) {
+  const auto it = std::find(list.begin(), list.end(), value);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+}  // namespace
+
+void Menu::KiesSpecifiek(std::int32_t SpelKeuzeNr) {
+  Keuze = PlusFactor + SpelKeuzeNr;
+  if (const int level = levelWithBase(PlusFactor); level != 0) {
+    if (level == 2) platform().log("Niveau = 2");
+    updateToPlay(level);
+  }
+  Spellenscherm->setActive(false);
+  platform::SettingsStore& store = platform().store();
+  store.write(keys::kSpelkeus, Keuze);
+  store.save();
+  platform().loadScene(kSpel1);
+}
+
+std::vector<std::int32_t>& Menu::speelLijst(int level) {
+  const std::array lists{&speelLijst1, &speelLijst2, &speelLijst3, &speelLijst4};
+  return *lists[level - 1];
+}
+
+void Menu::updateToPlay(int level) {
+  platform::SettingsStore& store = platform().store();
+  std::vector<std::int32_t>& list = speelLijst(level);
+  const std::int32_t stored = store.read(keys::speellijstG(level));
+  if (stored <= 0) {
+    // No cycle open: every puzzle of the level but this one is still to play.
+    for (int k = 1; k <= kPuzzlesPerLevel; ++k) list.push_back(levelBase(level) + k);
+    removeFirst(list, Keuze);
+    Teller = keys::kMaxToPlay;
+  } else {
+    // A damaged count above the largest valid one reads only that many entries.
+    if (stored > keys::kMaxToPlay) platform().log("puzzle pick: to-play count out of range, read as 249");
+    Teller = std::min(stored, keys::kMaxToPlay);
+    for (int j = 0; j < Teller; ++j) {
+      Spelletje = store.read(keys::speellijstW(level, j));
+      list.push_back(Spelletje);
+    }
+    // A puzzle already picked in this cycle leaves list and count as they were.
+    if (removeFirst(list, Keuze) && --Teller == 0)
+      store.write(keys::niveauGespeeld(level), levelBase(level) + kPuzzlesPerLevel);
+  }
+  for (int j = 0; j < Teller; ++j) store.write(keys::speellijstW(level, j), list[j]);
+  store.write(keys::speellijstG(level), Teller);
+}
+
+}  // namespace velquor

@@ -1,0 +1,201 @@
+// The screens of "Spel1": menu, level grid, rules, end screen, other games and
+// the play buttons, each a scene object whose widgets are its children.
+#include "scene/screens.h"
+
+#include <memory>
+#include <string>
+
+#include "game_end/eindespel.h"
+#include "menu/menu.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+#include "scene/layout.h"
+
+namespace velquor {
+
+namespace {
+
+using platform::Button;
+using platform::Label;
+using platform::Object;
+using platform::Panel;
+using platform::Scene;
+
+// Each row and column of the example holds the four colours once.
+constexpr std::array<std::array<int, 4>, 4> kExampleFace{
+    {{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}}};
+
+class ScreenBuilder {
+ public:
+  ScreenBuilder(Scene& scene, ScreenWidgets& widgets) : scene_(scene), widgets_(widgets) {}
+
+  // A screen that covers everything: its background takes the presses that
+  // would otherwise reach the cube beneath.
+  Object& fullScreen(std::string name, bool active) {
+    Object& screen = plain(std::move(name), active);
+    widgets_.backgrounds.push_back(&screen.addComponent<Panel>(platform::Color{0.08f, 0.09f, 0.12f, 1}));
+    return screen;
+  }
+  Object& plain(std::string name, bool active) {
+    Object& screen = scene_.createObject(std::move(name));
+    screen.setActive(active);
+    return screen;
+  }
+  Label& label(Object& screen, std::string name, std::string text = {}) {
+    return scene_.createObject(std::move(name), &screen).addComponent<Label>(std::move(text));
+  }
+  // A button whose caption is a label on a child object.
+  Button& button(Object& screen, std::string name, std::string caption = {}) {
+    Object& object = scene_.createObject(std::move(name), &screen);
+    Button& made = object.addComponent<Button>();
+    scene_.createObject(object.name() + "Tekst", &object).addComponent<Label>(std::move(caption));
+    return made;
+  }
+  Panel& panel(Object& screen, std::string name, platform::Color colour) {
+    return scene_.createObject(std::move(name), &screen).addComponent<Panel>(colour);
+  }
+
+ private:
+  Scene& scene_;
+  ScreenWidgets& widgets_;
+};
+
+void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& knopscherm) {
+  Button& restart = b.button(knopscherm, "HerstartKnop");
+  restart.bind("HerstartSpel", [&menu] { menu.HerstartSpel(); });
+  menu.RestartGameText = restart.caption();
+  Button& newGame = b.button(knopscherm, "NieuwSpelKnop");
+  newGame.bind("NieuwSpel", [&menu] { menu.NieuwSpel(); });
+  menu.NewGameText = newGame.caption();
+  Button& toMenu = b.button(knopscherm, "MenuKnop", "MENU");
+  toMenu.bind("NaarMenu", [&menu] { menu.NaarMenu(); });
+  w.playButtons = {&restart, &newGame, &toMenu};
+}
+
+void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+  menu.YouPlayText = w.youPlay = &b.label(screen, "YouPlayText");
+  menu.GameLevelText = w.gameLevel = &b.label(screen, "GameLevelText");
+
+  const std::array<Button**, 4> levelFields{&menu.SpellenLevel1, &menu.SpellenLevel2, &menu.SpellenLevel3,
+                                            &menu.SpellenLevel4};
+  const std::array<Label**, 4> levelCaptions{&menu.EasyMeer, &menu.MediumMeer, &menu.HardMeer,
+                                             &menu.EvilMeer};
+  for (int level = 1; level <= 4; ++level) {
+    Button& button = b.button(screen, "SpellenLevel" + std::to_string(level));
+    button.bind("KleurSpel", level, [&menu](int l) { menu.KleurSpel(l); });
+    *levelFields[level - 1] = &button;
+    *levelCaptions[level - 1] = button.caption();
+    w.levelButtons[level - 1] = &button;
+  }
+
+  auto command = [&](std::string name, const char* operation, void (Menu::*run)(), Label** caption,
+                     std::string fixedCaption = {}) {
+    Button& button = b.button(screen, std::move(name), std::move(fixedCaption));
+    button.bind(operation, [&menu, run] { (menu.*run)(); });
+    if (caption) *caption = button.caption();
+    w.menuCommands.push_back(&button);
+  };
+  command("TerugNaarSpelKnop", "NaarSpel", &Menu::NaarSpel, &menu.BackToGameBeeldText);
+  command("UitlegKnop", "NaarUitleg", &Menu::NaarUitleg, &menu.HowToPlayText);
+  command("AndereSpellenKnop", "NaarDravonScherm", &Menu::NaarDravonScherm, &menu.DravonSpellenText);
+  command("RateKnop", "NaarRateUs", &Menu::NaarRateUs, &menu.RateText);
+  command("PrivacyKnop", "NaarPrivacyPolicy", &Menu::NaarPrivacyPolicy, nullptr, "PRIVACY");
+  // Media signs, understood in every language: restart and next puzzle.
+  command("MenuHerstartKnop", "HerstartSpel", &Menu::HerstartSpel, nullptr, "|<<");
+  command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, ">>|");
+}
+
+void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+  const std::array<platform::Color, 3> colours{menu.speelKleur, menu.gespeeldKleur, menu.uitKleur};
+  const std::array<Label**, 3> legendFields{&menu.unplayedtext, &menu.playedtext, &menu.finishedtext};
+  const std::array<const char*, 3> legendNames{"unplayedtext", "playedtext", "finishedtext"};
+  for (int i = 0; i < 3; ++i) {
+    w.legendSwatches[i] = &b.panel(screen, std::string(legendNames[i]) + "Kleur", colours[i]);
+    *legendFields[i] = w.legendTexts[i] = &b.label(screen, legendNames[i]);
+    w.legendTexts[i]->align = Label::Align::Left;
+  }
+  w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
+  w.gridBack->bind("NaarSpel", [&menu] { menu.NaarSpel(); });
+  menu.BackToGameSpellenText = w.gridBack->caption();
+
+  for (int k = 1; k <= 250; ++k) {
+    Button& button = b.button(screen, "Spel" + std::to_string(k), std::to_string(k));
+    button.bind("KiesSpecifiek", k, [&menu](int n) { menu.KiesSpecifiek(n); });
+    menu.SpelArray[k] = w.gridButtons[k - 1] = &button;
+  }
+}
+
+void buildRulesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+  menu.StartText = w.start = &b.label(screen, "StartText");
+  menu.HelloText = w.hello = &b.label(screen, "HelloText");
+  w.hello->align = Label::Align::Left;
+  menu.VoorbeeldText = w.voorbeeld = &b.label(screen, "VoorbeeldText");
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      Panel& square = b.panel(screen, "Voorbeeld" + std::to_string(4 * r + c + 1), {1, 1, 1, 1});
+      square.swatch = kExampleFace[r][c];
+      w.example[4 * r + c] = &square;
+    }
+  menu.WebsiteText = w.website = &b.label(screen, "WebsiteText");
+  w.rulesClose = &b.button(screen, "UitlegSluitKnop");
+  w.rulesClose->bindActive(screen, false);
+  menu.TextSluit = w.rulesClose->caption();
+}
+
+void buildEndScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Eindespel& eindespel, Object& screen) {
+  menu.JeHebtUit = w.solved = &b.label(screen, "JeHebtUit");
+  Button& newGame = b.button(screen, "EindNieuwSpelKnop");
+  newGame.bind("NieuwSpel", [&menu] { menu.NieuwSpel(); });
+  menu.NewGameEindtext = newGame.caption();
+  // One more round of the celebration, for the fun of it.
+  Button& dance = b.button(screen, "DansKnop", "\\o/");
+  dance.bind("DansSpelEinde", [&eindespel] { eindespel.DansSpelEinde(); });
+  w.endButtons = {&newGame, &dance};
+}
+
+void buildOtherGamesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+  for (int n = 1; n <= 8; ++n) {
+    Button& game = b.button(screen, "DravonSpel" + std::to_string(n), "GAME " + std::to_string(n));
+    game.bind("NaarDravonSpel", n, [&menu](int g) { menu.NaarDravonSpel(g); });
+    w.otherGames[n - 1] = &game;
+  }
+  w.otherGamesBack = &b.button(screen, "DravonTerugKnop", "MENU");
+  w.otherGamesBack->bind("TerugnaarBeeldscherm", [&menu] { menu.TerugnaarBeeldscherm(); });
+}
+
+}  // namespace
+
+Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kubusSpel) {
+  auto widgets = std::make_shared<ScreenWidgets>();
+  ScreenWidgets& w = *widgets;
+  ScreenBuilder b(scene, w);
+  menu.KubusSpel = &kubusSpel;
+
+  // Created in drawing order: later screens lie over earlier ones. Closing the
+  // rules opened from the menu leaves no screen shown, so the lowest layer is
+  // a way back to the menu, under the play menu button.
+  Object& vangnet = b.plain("Vangnet", true);
+  w.vangnet = &b.button(vangnet, "VangnetKnop", "MENU");
+
+  // Start-up hides the menu on both paths; a first run shows the cube with its
+  // play buttons, a resumed game shows them through NaarSpel.
+  menu.Knopscherm = &b.plain("Knopscherm", true);
+  buildPlayButtons(b, w, menu, *menu.Knopscherm);
+  menu.Beeldscherm = &b.fullScreen("Beeldscherm", true);
+  buildMenuScreen(b, w, menu, *menu.Beeldscherm);
+  w.vangnet->bindActive(*menu.Beeldscherm, true);
+  menu.Spellenscherm = &b.fullScreen("Spellenscherm", false);
+  buildGridScreen(b, w, menu, *menu.Spellenscherm);
+  menu.DravonSpellenScherm = &b.fullScreen("DravonSpellenScherm", false);
+  buildOtherGamesScreen(b, w, menu, *menu.DravonSpellenScherm);
+  menu.Eindscherm = &b.fullScreen("Eindscherm", false);
+  buildEndScreen(b, w, menu, eindespel, *menu.Eindscherm);
+  // Uppermost: on a first run the rules appear over the cube and its buttons.
+  menu.Uitlegscherm = &b.fullScreen("Uitlegscherm", false);
+  buildRulesScreen(b, w, menu, *menu.Uitlegscherm);
+
+  scene.setLayout([widgets](platform::Vec2 size, float) { layOutScreens(*widgets, size); });
+  return {menu.Eindscherm};
+}
+
+}  // namespace velquor
