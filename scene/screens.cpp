@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
+#include "play/rotatie.h"
 #include "scene/layout.h"
 
 namespace velquor {
@@ -170,6 +171,8 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
   ScreenWidgets& w = *widgets;
   ScreenBuilder b(scene, w);
   menu.KubusSpel = &kubusSpel;
+  // The cube turns and zooms by touch while it is shown.
+  kubusSpel.addComponent<Rotatie>();
 
   // Created in drawing order: later screens lie over earlier ones. Closing the
   // rules opened from the menu leaves no screen shown, so the lowest layer is

@@ -1,0 +1,35 @@
+// Turning and zoom by touch.
+#include "play/rotatie.h"
+
+#include <algorithm>
+
+#include "platform/object.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace velquor {
+
+void Rotatie::start() { ReferentieCamera = &object().scene().mainCamera()->object(); }
+
+void Rotatie::update() {
+  const auto& touches = platform().input().touches;
+  // A finger moving right turns the side nearest the camera right; up turns it up.
+  for (const platform::Touch& touch : touches) {
+    object().rotate(ReferentieCamera->up(), kHorizontalTurn * touch.delta.x);
+    object().rotate(ReferentieCamera->right(), kVerticalTurn * touch.delta.y);
+  }
+  if (touches.size() == 2) zoom();
+}
+
+// Spreading the fingers narrows the view, so the cube looks larger.
+void Rotatie::zoom() {
+  const auto& touches = platform().input().touches;
+  const platform::Touch& a = touches[0];
+  const platform::Touch& b = touches[1];
+  const float earlier = glm::distance(a.position - a.delta, b.position - b.delta);
+  const float current = glm::distance(a.position, b.position);
+  platform::Camera& camera = *object().scene().mainCamera();
+  camera.fieldOfView = std::clamp(camera.fieldOfView + (earlier - current) * kZoom, kNarrowest, kWidest);
+}
+
+}  // namespace velquor
