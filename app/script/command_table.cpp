@@ -1,0 +1,99 @@
+#include "app/script/command_table.h"
+
+#include <array>
+
+#include "app/script/expectation.h"
+#include "app/script/failure.h"
+#include "app/script/gestures.h"
+#include "app/script/script.h"
+#include "app/script/session.h"
+#include "app/script/state.h"
+#include "scene/spel1.h"
+
+namespace velquor::script {
+
+namespace {
+using platform::Vec2;
+
+int whole(const Command& command, std::size_t i) { return static_cast<int>(command.numbers.at(i)); }
+float decimal(const Command& command, std::size_t i) { return static_cast<float>(command.numbers.at(i)); }
+Vec2 point(const Command& command, std::size_t i) { return {decimal(command, i), decimal(command, i + 1)}; }
+// The optional frame count that ends a drag or a pinch.
+int stepsOf(const Command& command) { return command.numbers.size() > 4 ? whole(command, 4) : 10; }
+
+void start(Session& session, const Command&, std::ostream&) {
+  session.engine().loadScene(kSpel1);
+  session.clock().frame();
+}
+
+void wait(Session& session, const Command& command, std::ostream&) {
+  session.clock().wait(command.numbers[0]);
+}
+
+void frames(Session& session, const Command& command, std::ostream&) {
+  session.clock().frames(whole(command, 0));
+}
+
+void set(Session& session, const Command& command, std::ostream&) {
+  session.store().write(command.words[0], whole(command, 0));
+}
+
+void save(Session& session, const Command&, std::ostream&) { session.store().save(); }
+
+void pressCubeCommand(Session& session, const Command& command, std::ostream&) {
+  const Vec2 moved = command.numbers.size() > 1 ? point(command, 1) : Vec2{0, 0};
+  pressCube(session, whole(command, 0), moved);
+}
+
+void tapCommand(Session& session, const Command& command, std::ostream&) { tap(session, point(command, 0)); }
+
+void dragCommand(Session& session, const Command& command, std::ostream&) {
+  drag(session, point(command, 0), point(command, 2), stepsOf(command));
+}
+
+void pinchCommand(Session& session, const Command& command, std::ostream&) {
+  pinch(session, point(command, 0), decimal(command, 2), decimal(command, 3), stepsOf(command));
+}
+
+void click(Session& session, const Command& command, std::ostream&) {
+  std::string target = command.words[0];
+  if (!command.numbers.empty()) target += " " + std::to_string(whole(command, 0));
+  clickButton(session, target);
+}
+
+void restart(Session& session, const Command&, std::ostream&) { session.restart(); }
+
+void dump(Session& session, const Command&, std::ostream& out) {
+  out << captureState(session).dump() << '\n';
+  session.markDumped();
+}
+
+void expect(Session& session, const Command& command, std::ostream&) {
+  if (const auto why = unmetExpectation(captureState(session), command.words[0], command.value))
+    throw CommandFailed(*why);
+}
+
+constexpr std::array kCommands{
+    CommandSpec{"start", "", "", start},
+    CommandSpec{"wait", "s", "", wait},
+    CommandSpec{"frames", "c", "", frames},
+    CommandSpec{"set", "wi", "", set},
+    CommandSpec{"save", "", "", save},
+    CommandSpec{"press-cube", "i", "nn", pressCubeCommand},
+    CommandSpec{"tap", "nn", "", tapCommand},
+    CommandSpec{"drag", "nnnn", "p", dragCommand},
+    CommandSpec{"pinch", "nnnn", "p", pinchCommand},
+    CommandSpec{"click", "w", "i", click},
+    CommandSpec{"restart", "", "", restart},
+    CommandSpec{"dump", "", "", dump},
+    CommandSpec{"expect", "wj", "", expect},
+};
+}  // namespace
+
+const CommandSpec* findCommand(std::string_view name) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+}  // namespace velquor::script

@@ -1,0 +1,29 @@
+// Every script command: its name, the arguments it takes and what it does.
+//
+// Argument kinds, one letter each:
+//   w  a word                     i  a whole number (32 bits)
+//   c  a whole number, 0 or more  p  a whole number, 1 or more
+//   n  a decimal number           s  a decimal number, 0 or more (seconds)
+//   j  the rest of the line, as JSON
+// The optional arguments come all together or not at all.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace velquor::script {
+
+class Session;
+struct Command;
+
+struct CommandSpec {
+  std::string_view name;
+  std::string_view required;
+  std::string_view optional;
+  void (*run)(Session& session, const Command& command, std::ostream& out);
+};
+
+// Null for a name that is no command.
+const CommandSpec* findCommand(std::string_view name);
+
+}  // namespace velquor::script

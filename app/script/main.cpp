@@ -1,0 +1,47 @@
+// velquor-script: the game on the headless backend, driven by a script and a
+// virtual clock. Exit status 0 when the script ran to its end, 1 when a
+// command failed, 2 for a malformed script or option. Only `dump` writes to
+// standard output; diagnostics go to standard error.
+#include <fstream>
+#include <iostream>
+
+#include "app/script/command_table.h"
+#include "app/script/failure.h"
+#include "app/script/options.h"
+#include "app/script/script.h"
+#include "app/script/session.h"
+
+namespace {
+using namespace velquor::script;
+
+std::vector<Command> readScriptOf(const Options& options) {
+  if (!options.scriptPath) return readScript(std::cin);
+  std::ifstream file(*options.scriptPath);
+  if (!file) throw Malformed("cannot read the script " + *options.scriptPath);
+  return readScript(file);
+}
+
+void run(Session& session, const Command& command) {
+  try {
+    command.spec->run(session, command, std::cout);
+  } catch (const CommandFailed& failure) {
+    throw CommandFailed("line " + std::to_string(command.line) + ": " + command.text + ": " + failure.what());
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = parseOptions(std::span<const char* const>(argv + 1, argv + argc));
+    const std::vector<Command> script = readScriptOf(options);
+    Session session(options);
+    for (const Command& command : script) run(session, command);
+    return 0;
+  } catch (const Malformed& malformed) {
+    std::cerr << "velquor-script: " << malformed.what() << '\n';
+    return 2;
+  } catch (const CommandFailed& failure) {
+    std::cerr << "velquor-script: " << failure.what() << '\n';
+    return 1;
+  }
+}

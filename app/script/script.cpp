@@ -1,0 +1,112 @@
+#include "app/script/script.h"
+
+#include <limits>
+
+#include "app/script/command_table.h"
+#include "app/script/failure.h"
+#include "app/script/numbers.h"
+
+namespace velquor::script {
+
+namespace {
+struct Token {
+  std::string_view text;
+  std::size_t offset;  // where it begins in the line
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::vector<Token> split(std::string_view line) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (isSpace(line[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t begin = i;
+    while (i < line.size() && !isSpace(line[i])) ++i;
+    tokens.push_back({line.substr(begin, i - begin), begin});
+  }
+  return tokens;
+}
+
+std::string_view trimmed(std::string_view line) {
+  while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// Reads one argument of `kind` into `command`; the reason when it is no such argument.
+std::optional<std::string> readArgument(char kind, std::string_view text, Command& command) {
+  if (kind == 'w') {
+    command.words.emplace_back(text);
+    return std::nullopt;
+  }
+  if (kind == 'j') {
+    command.value = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (command.value.is_discarded()) return "not a JSON value: " + std::string(text);
+    return std::nullopt;
+  }
+  if (kind == 'n' || kind == 's') {
+    const auto number = readDecimal(text);
+    if (!number) return "not a number: " + std::string(text);
+    if (kind == 's' && *number < 0) return "not 0 or more: " + std::string(text);
+    command.numbers.push_back(*number);
+    return std::nullopt;
+  }
+  const auto whole = readInteger(text);
+  if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
+      *whole > std::numeric_limits<std::int32_t>::max())
+    return "not a whole number: " + std::string(text);
+  if (kind == 'c' && *whole < 0) return "not 0 or more: " + std::string(text);
+  if (kind == 'p' && *whole < 1) return "not 1 or more: " + std::string(text);
+  command.numbers.push_back(static_cast<double>(*whole));
+  return std::nullopt;
+}
+
+std::string usage(const CommandSpec& spec) {
+  std::string kinds(spec.required);
+  if (!spec.optional.empty()) kinds += " [" + std::string(spec.optional) + "]";
+  return std::string(spec.name) + (kinds.empty() ? " takes no arguments" : " takes " + kinds);
+}
+
+Command readCommand(int lineNumber, std::string_view line) {
+  const std::vector<Token> tokens = split(line);
+  Command command{lineNumber, std::string(line), findCommand(tokens.front().text), {}, {}, {}};
+  auto malformed = [&](const std::string& why) {
+    return Malformed("line " + std::to_string(lineNumber) + ": " + command.text + ": " + why);
+  };
+  if (!command.spec) throw malformed("no such command");
+  const CommandSpec& spec = *command.spec;
+
+  const std::size_t given = tokens.size() - 1;
+  const bool restIsJson = spec.required.ends_with('j');
+  const std::size_t needed = spec.required.size();
+  const bool countFits =
+      restIsJson ? given >= needed
+                 : given == needed || (!spec.optional.empty() && given == needed + spec.optional.size());
+  if (!countFits) throw malformed("wrong number of arguments (" + usage(spec) + ")");
+
+  const std::string kinds = std::string(spec.required) + std::string(spec.optional);
+  for (std::size_t k = 0; k < kinds.size() && k < given; ++k) {
+    const Token& token = tokens[k + 1];
+    const std::string_view text = kinds[k] == 'j' ? line.substr(token.offset) : token.text;
+    if (const auto why = readArgument(kinds[k], text, command)) throw malformed(*why);
+  }
+  return command;
+}
+}  // namespace
+
+std::vector<Command> readScript(std::istream& in) {
+  std::vector<Command> commands;
+  std::string raw;
+  for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+    const std::string_view line = trimmed(raw);
+    if (line.empty() || line.front() == '#') continue;
+    commands.push_back(readCommand(lineNumber, line));
+  }
+  return commands;
+}
+
+}  // namespace velquor::script
