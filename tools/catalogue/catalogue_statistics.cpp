@@ -1,5 +1,6 @@
 #include "tools/catalogue/catalogue_statistics.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -106,7 +107,8 @@ void checkGivens(const std::vector<Record>& records, int level, std::vector<std:
   }
 }
 
-void checkColoursAndCubes(const std::vector<Record>& records, std::vector<std::string>& failures) {
+void checkColoursAndCubes(const std::vector<Record>& records, CheckReport& report) {
+  std::vector<std::string>& failures = report.failures;
   std::array<int, 5> colourUses{};
   std::array<int, kCubeCount + 1> cubeUses{};
   int allFour = 0;
@@ -132,6 +134,11 @@ void checkColoursAndCubes(const std::vector<Record>& records, std::vector<std::s
   if (std::abs(allFour - kAllFourTarget) > kAllFourSlack) {
     failures.push_back(format("%d records use all four colours, not about 700", allFour));
   }
+  report.figures.push_back(
+      format("colours given %d, %d, %d, %d times; %d records with all four; "
+             "every cube in at least %d records",
+             colourUses[1], colourUses[2], colourUses[3], colourUses[4], allFour,
+             *std::min_element(cubeUses.begin() + 1, cubeUses.end())));
   for (int cube = 1; cube <= kCubeCount; ++cube) {
     if (cubeUses[cube] < kMinRecordsPerCube) {
       failures.push_back(format("cube %d given in %d records, fewer than 121", cube, cubeUses[cube]));
@@ -174,7 +181,7 @@ void checkStatistics(const std::vector<Record>& records, CheckReport& report) {
                                     m.givens, m.technique, m.passes, m.searchNodes));
     checkGivens(records, level, report.failures);
   }
-  checkColoursAndCubes(records, report.failures);
+  checkColoursAndCubes(records, report);
   checkRising(levels, report.failures);
 }
 
