@@ -20,10 +20,21 @@ platform::Object& shownCube(const platform::Scene& scene, int number) {
   throw CommandFailed("there is no cube " + std::to_string(number));
 }
 
-platform::Button& shownButton(const platform::Scene& scene, const std::string& target) {
-  for (platform::Button* button : scene.componentsOfType<platform::Button>())
-    if (button->target() == target && button->object().activeInHierarchy()) return *button;
-  throw CommandFailed("no shown button is bound to " + target);
+// Of the shown buttons bound to `target`, the first that a tap on its centre
+// reaches; several can be shown at once, one lying under another screen.
+const platform::Button& reachableButton(const Session& session, const std::string& target) {
+  std::string hindrance = "no shown button is bound to " + target;
+  bool seen = false;
+  for (const platform::Button* button : session.scene().componentsOfType<platform::Button>()) {
+    if (button->target() != target || !button->object().activeInHierarchy()) continue;
+    const platform::Widget* front = session.engine().widgetAt(button->rect.centre());
+    if (front == button) return *button;
+    if (!seen)
+      hindrance = "the button bound to " + target +
+                  (front ? " is covered by " + front->object().name() : " takes no presses at its centre");
+    seen = true;
+  }
+  throw CommandFailed(hindrance);
 }
 
 Vec2 lerp(Vec2 from, Vec2 to, int step, int steps) {
@@ -85,13 +96,7 @@ void pinch(Session& session, Vec2 centre, float startDistance, float endDistance
 }
 
 void clickButton(Session& session, const std::string& target) {
-  const platform::Button& button = shownButton(session.scene(), target);
-  const Vec2 centre = button.rect.centre();
-  const platform::Widget* front = session.engine().widgetAt(centre);
-  if (!front) throw CommandFailed("the button bound to " + target + " takes no presses at its centre");
-  if (front != &button)
-    throw CommandFailed("the button bound to " + target + " is covered by " + front->object().name());
-  tap(session, centre);
+  tap(session, reachableButton(session, target).rect.centre());
 }
 
 }  // namespace velquor::script

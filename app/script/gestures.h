@@ -27,7 +27,7 @@ void pinch(Session& session, platform::Vec2 centre, float startDistance, float e
 
 // Taps the centre of the shown button bound to `target` ("NieuwSpel",
 // "KleurSpel 3", "hide:Uitlegscherm"). Throws CommandFailed when no such button
-// is shown or another widget covers its centre.
+// is shown or another widget covers the centre of each one that is.
 void clickButton(Session& session, const std::string& target);
 
 }  // namespace velquor::script
