@@ -1,0 +1,52 @@
+# Runs velquor-script and checks how it ended, for tests that need more than
+# "exit status 0". Variables (-D):
+#   RUNNER        the velquor-script binary
+#   ARGS          its arguments, a ;-list
+#   STDIN         a file fed to its standard input (optional)
+#   FRESH_STORE   a store file removed first, so that the run starts empty (optional)
+#   STATUS        the exit status it must end with (default 0)
+#   STDERR_MATCH  a regular expression standard error must match (optional)
+#   STDOUT_DUMPS  how many lines standard output must hold, each a JSON object
+#                 with a "time" key (optional)
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+if(DEFINED FRESH_STORE)
+  file(REMOVE ${FRESH_STORE})
+endif()
+set(input_option)
+if(DEFINED STDIN)
+  set(input_option INPUT_FILE ${STDIN})
+endif()
+
+execute_process(COMMAND ${RUNNER} ${ARGS} ${input_option}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr: ${err}\nstdout: ${out}")
+endif()
+if(DEFINED STDERR_MATCH AND NOT err MATCHES "${STDERR_MATCH}")
+  message(FATAL_ERROR "stderr does not match \"${STDERR_MATCH}\": ${err}")
+endif()
+if(DEFINED STDOUT_DUMPS)
+  # Line by line without CMake lists, which would split a dump at its brackets.
+  set(rest "${out}")
+  set(count 0)
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+      message(FATAL_ERROR "stdout does not end with a line break: ${rest}")
+    endif()
+    string(SUBSTRING "${rest}" 0 ${end} line)
+    math(EXPR next "${end} + 1")
+    string(SUBSTRING "${rest}" ${next} -1 rest)
+    string(JSON time ERROR_VARIABLE json_error GET "${line}" time)
+    if(json_error)
+      message(FATAL_ERROR "stdout line ${count} is not a dump: ${json_error}\n${line}")
+    endif()
+    math(EXPR count "${count} + 1")
+  endwhile()
+  if(NOT count EQUAL STDOUT_DUMPS)
+    message(FATAL_ERROR "stdout holds ${count} dumps, expected ${STDOUT_DUMPS}:\n${out}")
+  endif()
+endif()
