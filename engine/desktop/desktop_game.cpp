@@ -1,0 +1,158 @@
+#include "engine/desktop/desktop_game.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/desktop/desktop_host.h"
+#include "engine/desktop/frame_figures.h"
+#include "engine/desktop/gl_window.h"
+#include "engine/desktop/quit_signals.h"
+#include "engine/desktop/sdl_input.h"
+#include "engine/desktop/store_location.h"
+#include "engine/render/scene_renderer.h"
+
+namespace velquor::desktop {
+
+namespace {
+
+constexpr double kPacedFrameSeconds = 1.0 / 60;
+
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !bytes.empty();
+}
+
+double seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+class DesktopGame {
+ public:
+  DesktopGame(const DesktopOptions& options, DesktopHost& host, GlWindow& window,
+              render::SceneRenderer& renderer)
+      : options_(options),
+        host_(host),
+        window_(window),
+        renderer_(renderer),
+        store_(openStoreFile(options.storePath, log()), log()),
+        engine_(host_, store_, std::random_device()()),
+        figures_(options.frames) {}
+
+  int run(const GameDescription& game) {
+    for (const auto& [name, builder] : game.scenes) engine_.addScene(name, builder);
+    engine_.loadScene(game.firstScene);
+    fitToWindow();
+    const double start = seconds();
+    double nextFrame = start;
+    while (!quit_) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) handle(event);
+      if (quitSignalled()) quit_ = true;
+      engine_.frame(seconds() - start);
+      renderer_.draw(engine_, window_.drawableSize());
+      window_.swap();
+      if (options_.frames > 0 && figures_.swapped()) quit_ = true;
+      if (!window_.vsync() && options_.frames == 0) nextFrame = pace(nextFrame);
+    }
+    store_.save();
+    if (options_.frames > 0) figures_.report();
+    return 0;
+  }
+
+ private:
+  std::function<void(std::string_view)> log() {
+    return [this](std::string_view line) { host_.log(line); };
+  }
+
+  void fitToWindow() {
+    const platform::Vec2 points = window_.windowSize();
+    const platform::Vec2 pixels = window_.drawableSize();
+    input_.setGeometry(points, pixels);
+    engine_.resize(pixels, points.x > 0 ? pixels.x / points.x : 1);
+  }
+
+  // Without vsync, sleeps until the next 1/60 s so that an idle game does not
+  // spin a core.
+  static double pace(double nextFrame) {
+    nextFrame += kPacedFrameSeconds;
+    const double now = seconds();
+    if (nextFrame > now)
+      SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000));
+    else
+      nextFrame = now;
+    return nextFrame;
+  }
+
+  void handle(const SDL_Event& event) {
+    if (input_.handle(event, engine_.events())) return;
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        store_.save();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitToWindow();
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+          store_.save();
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.toggleFullscreen();
+        break;
+      default:
+        break;
+    }
+  }
+
+  const DesktopOptions& options_;
+  DesktopHost& host_;
+  GlWindow& window_;
+  render::SceneRenderer& renderer_;
+  engine::SettingsStore store_;
+  engine::Engine engine_;
+  SdlInput input_;
+  FrameFigures figures_;
+  bool quit_ = false;
+};
+
+int failStart(DesktopHost& host, const std::string& reason) {
+  host.log(reason);
+  SDL_Quit();
+  return 1;
+}
+
+}  // namespace
+
+int runDesktopGame(const GameDescription& game, const DesktopOptions& options) {
+  catchQuitSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseTouch ? "1" : "0");
+  DesktopHost host(options.language);
+  std::vector<unsigned char> font;
+  if (!readFile(game.fontPath, font))
+    return failStart(host, "cannot read the font " + game.fontPath +
+                               " (install fonts-dejavu-core, or build with -DVELQUOR_FONT=PATH)");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return failStart(host, std::string("cannot start SDL: ") + SDL_GetError());
+  std::string error;
+  auto window = GlWindow::open({game.title, options.width, options.height, options.frames == 0}, error);
+  if (!window) return failStart(host, "cannot open a GL ES 3.0 or GL 3.3 window: " + error);
+  host.log(window->description() + (window->vsync() ? ", vsync" : ", no vsync"));
+  auto renderer = render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
+                                                window->desktopGl(), std::move(font), error);
+  if (!renderer) return failStart(host, "cannot draw: " + error);
+  const int code = DesktopGame(options, host, *window, *renderer).run(game);
+  renderer.reset();
+  window.reset();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace velquor::desktop

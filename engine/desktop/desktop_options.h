@@ -1,0 +1,26 @@
+// The desktop game's command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velquor::desktop {
+
+struct DesktopOptions {
+  int width = 0, height = 0;  // a window of this size (points); 0: full screen
+  std::string language;       // empty: the system's
+  std::string storePath;      // empty: the user's data folder
+  bool mouseTouch = true;     // a mouse drag also acts as a finger
+  int frames = 0;             // quit after this many frames and report figures
+  bool help = false;
+};
+
+struct ParsedOptions {
+  DesktopOptions options;
+  std::string error;  // empty when the command line is valid
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+std::string optionsHelp(const std::string& program);
+
+}  // namespace velquor::desktop

@@ -1,0 +1,92 @@
+#include "engine/desktop/gl_window.h"
+
+#define GL_GLES_PROTOTYPES 0
+#include <GLES3/gl3.h>
+
+namespace velquor::desktop {
+
+namespace {
+
+struct ContextKind {
+  bool desktopGl;
+  int samples;
+};
+
+// Most wanted first: GL ES is what the web build has too.
+constexpr ContextKind kKinds[] = {{false, 4}, {false, 0}, {true, 4}, {true, 0}};
+
+void requestContext(const ContextKind& kind) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      kind.desktopGl ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.desktopGl ? 3 : 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, kind.samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples);
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::open(const WindowRequest& request, std::string& error) {
+  const bool fullScreen = request.width <= 0 || request.height <= 0;
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  for (const ContextKind& kind : kKinds) {
+    requestContext(kind);
+    SDL_Window* window =
+        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         fullScreen ? 960 : request.width, fullScreen ? 540 : request.height, flags);
+    if (!window) {
+      error = SDL_GetError();
+      continue;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+      error = SDL_GetError();
+      SDL_DestroyWindow(window);
+      continue;
+    }
+    std::unique_ptr<GlWindow> made(new GlWindow(window, context, kind.desktopGl, kind.samples));
+    // Without vsync (or where the driver refuses to change it) the loop paces itself.
+    made->vsync_ = SDL_GL_SetSwapInterval(request.vsync ? 1 : 0) == 0 && request.vsync;
+    return made;
+  }
+  return nullptr;
+}
+
+GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool desktopGl, int samples)
+    : window_(window), context_(context), desktopGl_(desktopGl), samples_(samples) {}
+
+GlWindow::~GlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+}
+
+std::string GlWindow::description() const {
+  using GetString = const GLubyte* (*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* version = getString ? reinterpret_cast<const char*>(getString(GL_VERSION)) : nullptr;
+  return std::string(version ? version : "unknown GL") +
+         (samples_ > 0 ? ", " + std::to_string(samples_) + "x multisampling" : ", no multisampling");
+}
+
+platform::Vec2 GlWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+platform::Vec2 GlWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void GlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace velquor::desktop

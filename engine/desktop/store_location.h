@@ -1,0 +1,22 @@
+// Where the desktop keeps the settings store: settings.db in the user's data
+// folder (SDL_GetPrefPath), or a file given on the command line.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/settings_store.h"
+
+namespace velquor::desktop {
+
+// The default store file, or empty when the user has no data folder.
+std::string defaultStorePath();
+
+// The store file at `path` (the default when empty); null, after one log
+// line, when none can be opened: progress then lives in memory.
+std::unique_ptr<engine::StoreFile> openStoreFile(const std::string& path,
+                                                 const std::function<void(std::string_view)>& log);
+
+}  // namespace velquor::desktop

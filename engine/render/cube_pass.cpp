@@ -1,0 +1,219 @@
+#include "engine/render/cube_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <numeric>
+
+#include "engine/picking.h"
+#include "engine/render/puzzle_looks.h"
+#include "engine/render/shader_program.h"
+#include "platform/object.h"
+
+namespace velquor::render {
+
+namespace {
+
+using platform::Vec3;
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  float face[2];  // -1..1 across the face, y towards the face's top
+};
+
+// Four corners per face, listed counter-clockwise as seen from outside.
+std::array<MeshVertex, 24> cubeMesh() {
+  struct FaceFrame {
+    Vec3 normal, across, up;
+  };
+  const FaceFrame faces[6] = {
+      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+  };
+  const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  std::array<MeshVertex, 24> mesh{};
+  for (int f = 0; f < 6; ++f)
+    for (int c = 0; c < 4; ++c) {
+      const FaceFrame& frame = faces[f];
+      const Vec3 p = 0.5f * (frame.normal + corners[c][0] * frame.across + corners[c][1] * frame.up);
+      mesh[f * 4 + c] = {
+          {p.x, p.y, p.z}, {frame.normal.x, frame.normal.y, frame.normal.z}, {corners[c][0], corners[c][1]}};
+    }
+  return mesh;
+}
+
+std::array<GLushort, 36> cubeIndices() {
+  std::array<GLushort, 36> indices{};
+  for (int f = 0; f < 6; ++f) {
+    const GLushort b = static_cast<GLushort>(f * 4);
+    const GLushort quad[6] = {b, static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 2),
+                              b, static_cast<GLushort>(b + 2), static_cast<GLushort>(b + 3)};
+    std::copy(quad, quad + 6, indices.begin() + f * 6);
+  }
+  return indices;
+}
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aFace;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+layout(location = 7) in vec2 aLook;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vFace;
+flat out int vLook;
+flat out int vFixed;
+void main() {
+  mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+  vec4 p = world * vec4(aPosition, 1.0);
+  vWorld = p.xyz;
+  vNormal = mat3(world) * aNormal;
+  vFace = aFace;
+  vLook = int(aLook.x + 0.5);
+  vFixed = int(aLook.y + 0.5);
+  gl_Position = uViewProjection * p;
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vFace;
+flat in int vLook;
+flat in int vFixed;
+uniform vec3 uLight;
+uniform vec3 uEye;
+out vec4 fragColour;
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+  vec3 base = kLook[vLook];
+  float edge = max(abs(vFace.x), abs(vFace.y));
+  if (vLook > 0) {
+    float d = symbolDistance(vLook, vFace);
+    float w = fwidth(d);
+    base = mix(base, kSymbol[vLook], 0.9 - 0.9 * smoothstep(-w, w, d));
+  }
+  if (vFixed == 1) {
+    // A given cube: an engraved frame inside the rim says it cannot change.
+    float frame = abs(edge - 0.74) - 0.05;
+    float w = fwidth(frame);
+    base *= 0.55 + 0.45 * smoothstep(-w, w, frame);
+  }
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, uLight), 0.0);
+  float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - vWorld))), 0.0), 32.0);
+  float rim = 1.0 - 0.45 * smoothstep(0.80, 1.0, edge);
+  fragColour = vec4(base * (0.42 + 0.62 * diffuse) * rim + 0.16 * shine, 1.0);
+}
+)";
+
+}  // namespace
+
+CubePass::~CubePass() {
+  gl_.DeleteProgram(program_);
+  const GLuint buffers[3] = {meshBuffer_, indexBuffer_, instanceBuffer_};
+  gl_.DeleteBuffers(3, buffers);
+  gl_.DeleteVertexArrays(1, &vertexArray_);
+}
+
+bool CubePass::init(bool desktopGl, std::string& error) {
+  program_ = buildProgram(gl_, desktopGl, kVertexShader,
+                          std::string(kFragmentHead) + puzzleLooksGlsl() + kFragmentMain, error);
+  if (!program_) return false;
+  viewProjection_ = gl_.GetUniformLocation(program_, "uViewProjection");
+  light_ = gl_.GetUniformLocation(program_, "uLight");
+  eye_ = gl_.GetUniformLocation(program_, "uEye");
+
+  gl_.GenVertexArrays(1, &vertexArray_);
+  gl_.BindVertexArray(vertexArray_);
+  const auto mesh = cubeMesh();
+  gl_.GenBuffers(1, &meshBuffer_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
+  gl_.BufferData(GL_ARRAY_BUFFER, sizeof mesh, mesh.data(), GL_STATIC_DRAW);
+  auto meshAttribute = [&](GLuint location, GLint size, std::size_t offset) {
+    gl_.EnableVertexAttribArray(location);
+    gl_.VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<const void*>(offset));
+  };
+  meshAttribute(0, 3, offsetof(MeshVertex, position));
+  meshAttribute(1, 3, offsetof(MeshVertex, normal));
+  meshAttribute(2, 2, offsetof(MeshVertex, face));
+
+  gl_.GenBuffers(1, &instanceBuffer_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint column = 0; column < 5; ++column) {
+    gl_.EnableVertexAttribArray(3 + column);
+    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+    gl_.VertexAttribDivisor(3 + column, 1);
+  }
+
+  const auto indices = cubeIndices();
+  gl_.GenBuffers(1, &indexBuffer_);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
+  gl_.BindVertexArray(0);
+  return true;
+}
+
+void CubePass::collect(const platform::Scene& scene, const platform::Camera& camera) {
+  instances_.clear();
+  depths_.clear();
+  const platform::Object& eye = camera.object();
+  for (const platform::Renderer* renderer : scene.componentsOfType<platform::Renderer>()) {
+    const platform::Object& object = renderer->object();
+    if (!renderer->enabled() || !object.activeInHierarchy()) continue;
+    const platform::Material* material = renderer->material();
+    const int look = material ? std::clamp(material->look, 0, 4) : 0;
+    const bool fixed = material && material->fixed && look > 0;
+    instances_.push_back({object.worldMatrix(), static_cast<float>(look), fixed ? 1.0f : 0.0f});
+    depths_.push_back(glm::dot(object.position() - eye.position(), eye.forward()));
+  }
+  // Nearest first, so hidden faces fail the depth test before shading.
+  std::vector<std::size_t> order(instances_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return depths_[a] < depths_[b]; });
+  std::vector<Instance> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t i : order) sorted.push_back(instances_[i]);
+  instances_.swap(sorted);
+}
+
+void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
+  const platform::Camera* camera = scene.mainCamera();
+  if (!camera) return;
+  collect(scene, *camera);
+  if (instances_.empty()) return;
+
+  const platform::Object& eye = camera->object();
+  // Light from above left, in front of the cube, wherever the camera stands.
+  const Vec3 light = glm::normalize(eye.up() * 0.75f - eye.right() * 0.45f - eye.forward() * 0.9f);
+  const Vec3 eyePosition = eye.position();
+  const glm::mat4 viewProjection = engine::viewProjection(*camera, screen);
+
+  gl_.UseProgram(program_);
+  gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
+  gl_.Uniform3fv(eye_, 1, glm::value_ptr(eyePosition));
+  gl_.BindVertexArray(vertexArray_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+  gl_.DrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances_.size()));
+  gl_.BindVertexArray(0);
+}
+
+}  // namespace velquor::render

@@ -1,0 +1,45 @@
+// Draws every active object with an enabled Renderer as a cube of unit size
+// in one instanced draw: lit faces with a darkened rim so each face's grid
+// reads at a glance, the colour's symbol, and a frame on the given cubes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gl_api.h"
+#include "platform/scene.h"
+
+namespace velquor::render {
+
+class CubePass {
+ public:
+  explicit CubePass(const Gl& gl) : gl_(gl) {}
+  CubePass(const CubePass&) = delete;
+  CubePass& operator=(const CubePass&) = delete;
+  ~CubePass();
+
+  bool init(bool desktopGl, std::string& error);
+  void draw(const platform::Scene& scene, platform::Vec2 screen);
+
+ private:
+  struct Instance {
+    glm::mat4 world;
+    float look;
+    float fixed;
+  };
+  void collect(const platform::Scene& scene, const platform::Camera& camera);
+
+  const Gl& gl_;
+  GLuint program_ = 0;
+  GLuint vertexArray_ = 0;
+  GLuint meshBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  GLuint instanceBuffer_ = 0;
+  GLint viewProjection_ = -1;
+  GLint light_ = -1;
+  GLint eye_ = -1;
+  std::vector<Instance> instances_;
+  std::vector<float> depths_;
+};
+
+}  // namespace velquor::render

@@ -1,0 +1,74 @@
+// The GL ES 3.0 / WebGL2 functions the renderer uses, loaded at run time
+// through the backend's loader so one body of drawing code serves the desktop
+// (GLES 3.0 or GL 3.3 core) and the web. The headers give types and enums only.
+#pragma once
+
+#define GL_GLES_PROTOTYPES 0
+#include <GLES3/gl3.h>
+
+#include <string>
+
+namespace velquor::render {
+
+#define VELQUOR_GL_FUNCTIONS(X)                       \
+  X(ACTIVETEXTURE, ActiveTexture)                     \
+  X(ATTACHSHADER, AttachShader)                       \
+  X(BINDBUFFER, BindBuffer)                           \
+  X(BINDTEXTURE, BindTexture)                         \
+  X(BINDVERTEXARRAY, BindVertexArray)                 \
+  X(BLENDFUNCSEPARATE, BlendFuncSeparate)             \
+  X(BUFFERDATA, BufferData)                           \
+  X(CLEAR, Clear)                                     \
+  X(CLEARCOLOR, ClearColor)                           \
+  X(COMPILESHADER, CompileShader)                     \
+  X(CREATEPROGRAM, CreateProgram)                     \
+  X(CREATESHADER, CreateShader)                       \
+  X(CULLFACE, CullFace)                               \
+  X(DELETEBUFFERS, DeleteBuffers)                     \
+  X(DELETEPROGRAM, DeleteProgram)                     \
+  X(DELETESHADER, DeleteShader)                       \
+  X(DELETETEXTURES, DeleteTextures)                   \
+  X(DELETEVERTEXARRAYS, DeleteVertexArrays)           \
+  X(DEPTHMASK, DepthMask)                             \
+  X(DISABLE, Disable)                                 \
+  X(DRAWELEMENTS, DrawElements)                       \
+  X(DRAWELEMENTSINSTANCED, DrawElementsInstanced)     \
+  X(ENABLE, Enable)                                   \
+  X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
+  X(FRONTFACE, FrontFace)                             \
+  X(GENBUFFERS, GenBuffers)                           \
+  X(GENTEXTURES, GenTextures)                         \
+  X(GENVERTEXARRAYS, GenVertexArrays)                 \
+  X(GETINTEGERV, GetIntegerv)                         \
+  X(GETPROGRAMINFOLOG, GetProgramInfoLog)             \
+  X(GETPROGRAMIV, GetProgramiv)                       \
+  X(GETSHADERINFOLOG, GetShaderInfoLog)               \
+  X(GETSHADERIV, GetShaderiv)                         \
+  X(GETUNIFORMLOCATION, GetUniformLocation)           \
+  X(LINKPROGRAM, LinkProgram)                         \
+  X(PIXELSTOREI, PixelStorei)                         \
+  X(SHADERSOURCE, ShaderSource)                       \
+  X(TEXIMAGE2D, TexImage2D)                           \
+  X(TEXPARAMETERI, TexParameteri)                     \
+  X(UNIFORM1I, Uniform1i)                             \
+  X(UNIFORM2F, Uniform2f)                             \
+  X(UNIFORM3FV, Uniform3fv)                           \
+  X(UNIFORMMATRIX4FV, UniformMatrix4fv)               \
+  X(USEPROGRAM, UseProgram)                           \
+  X(VERTEXATTRIBDIVISOR, VertexAttribDivisor)         \
+  X(VERTEXATTRIBPOINTER, VertexAttribPointer)         \
+  X(VIEWPORT, Viewport)
+
+struct Gl {
+#define VELQUOR_GL_MEMBER(UPPER, Name) PFNGL##UPPER##PROC Name = nullptr;
+  VELQUOR_GL_FUNCTIONS(VELQUOR_GL_MEMBER)
+#undef VELQUOR_GL_MEMBER
+};
+
+// Resolves a GL function by its full name ("glClear"); null when missing.
+using GlLoader = void* (*)(const char* name);
+
+// Fills `gl` through `loader`; on failure names the first missing function.
+bool loadGl(Gl& gl, GlLoader loader, std::string& missing);
+
+}  // namespace velquor::render

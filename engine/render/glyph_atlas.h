@@ -1,0 +1,68 @@
+// The font's glyphs packed into one coverage bitmap, a block per pixel size,
+// each size rasterised on first use at exactly that size so text stays crisp.
+// The bitmap grows (and every size is packed again) when a new size no longer
+// fits; `generation()` then changes so callers drop glyph positions they kept.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/glyph_set.h"
+
+namespace velquor::render {
+
+// Pixels per em; text asked for larger is laid out and drawn at this size.
+inline constexpr int kLargestGlyphSize = 512;
+
+// Unscaled font metrics; multiply by `emScale * pixelSize`.
+struct FontMetrics {
+  float emScale = 0;  // font units to pixels at a size of one pixel per em
+  float ascent = 0, descent = 0, lineGap = 0;
+  std::array<float, kGlyphCount> advance{};
+};
+
+// A glyph's box in the bitmap and its placement relative to the pen on the
+// baseline, in pixels with y downwards.
+struct PackedGlyph {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  float offsetX = 0, offsetY = 0;
+};
+
+class GlyphAtlas {
+ public:
+  GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+  ~GlyphAtlas();
+
+  // False when `font` is not a TrueType font.
+  bool load(std::vector<unsigned char> font);
+  const FontMetrics& metrics() const { return metrics_; }
+
+  // The glyphs at `pixelSize` (pixels per em), packed on first use.
+  const std::array<PackedGlyph, kGlyphCount>& glyphs(int pixelSize);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const unsigned char* pixels() const { return pixels_.data(); }
+  unsigned generation() const { return generation_; }
+  // True once after the bitmap changed.
+  bool takeChanged();
+
+ private:
+  struct Font;
+  bool pack(int pixelSize, std::array<PackedGlyph, kGlyphCount>& out);
+  void repackAll(int height);
+
+  std::unique_ptr<Font> font_;
+  FontMetrics metrics_;
+  int width_ = 1024, height_ = 512;
+  std::vector<unsigned char> pixels_;
+  std::map<int, std::array<PackedGlyph, kGlyphCount>> sizes_;
+  unsigned generation_ = 0;
+  bool changed_ = true;
+};
+
+}  // namespace velquor::render

@@ -1,0 +1,38 @@
+// The puzzle's looks, shared by the cubes and the colour swatches: grey and
+// four colours that differ in lightness as well as hue (so they stay apart for
+// the common colour-vision deficiencies), each with its own symbol.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace velquor::render {
+
+struct Rgb {
+  float r, g, b;
+};
+
+// Index 0 grey (uncoloured); 1 blue circle, 2 orange triangle, 3 yellow
+// square, 4 purple cross.
+inline constexpr std::array<Rgb, 5> kLookColours{{
+    {0.72f, 0.74f, 0.78f},
+    {0.12f, 0.44f, 0.80f},
+    {0.93f, 0.52f, 0.06f},
+    {0.96f, 0.85f, 0.23f},
+    {0.76f, 0.40f, 0.72f},
+}};
+// The symbol's colour on each look: light on the dark colours, dark on the light.
+inline constexpr std::array<Rgb, 5> kSymbolColours{{
+    {0.72f, 0.74f, 0.78f},
+    {1.00f, 1.00f, 1.00f},
+    {0.36f, 0.18f, 0.00f},
+    {0.42f, 0.33f, 0.00f},
+    {1.00f, 1.00f, 1.00f},
+}};
+
+// GLSL ES 3.00 definitions of kLook[5], kSymbol[5] and
+// `float symbolDistance(int look, vec2 p)`: the signed distance from p
+// (-1..1 across the face, y up) to the look's symbol, negative inside.
+std::string puzzleLooksGlsl();
+
+}  // namespace velquor::render

@@ -1,0 +1,65 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/render/cube_pass.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/widget_pass.h"
+
+namespace velquor::render {
+
+namespace {
+constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
+}  // namespace
+
+struct SceneRenderer::Passes {
+  explicit Passes(const Gl& gl) : cubes(gl), widgets(gl, atlas) {}
+  GlyphAtlas atlas;
+  CubePass cubes;
+  WidgetPass widgets;
+};
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool desktopGl,
+                                                     std::vector<unsigned char> font, std::string& error) {
+  std::unique_ptr<SceneRenderer> renderer(new SceneRenderer());
+  std::string missing;
+  if (!loadGl(renderer->gl_, loader, missing)) {
+    error = "the GL context lacks " + missing;
+    return nullptr;
+  }
+  renderer->passes_ = std::make_unique<Passes>(renderer->gl_);
+  Passes& passes = *renderer->passes_;
+  if (!passes.atlas.load(std::move(font))) {
+    error = "the font is not a TrueType font";
+    return nullptr;
+  }
+  if (!passes.cubes.init(desktopGl, error) || !passes.widgets.init(desktopGl, error)) return nullptr;
+  return renderer;
+}
+
+void SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable) {
+  const Gl& gl = gl_;
+  gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+  gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
+  gl.DepthMask(GL_TRUE);
+  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const platform::Scene* scene = engine.scene();
+  if (!scene) return;
+
+  // The cube mesh lists each face's corners counter-clockwise as seen from outside.
+  gl.Enable(GL_DEPTH_TEST);
+  gl.Enable(GL_CULL_FACE);
+  gl.CullFace(GL_BACK);
+  gl.FrontFace(GL_CCW);
+  gl.Disable(GL_BLEND);
+  passes_->cubes.draw(*scene, engine.screenSize());
+
+  gl.Disable(GL_DEPTH_TEST);
+  gl.Disable(GL_CULL_FACE);
+  gl.Enable(GL_BLEND);
+  gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  passes_->widgets.draw(*scene, engine.pressedButton(), engine.screenSize());
+}
+
+}  // namespace velquor::render

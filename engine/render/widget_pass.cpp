@@ -1,0 +1,237 @@
+#include "engine/render/widget_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/puzzle_looks.h"
+#include "engine/render/shader_program.h"
+#include "platform/object.h"
+
+namespace velquor::render {
+
+namespace {
+
+using platform::Color;
+using platform::Rect;
+
+enum Kind { kShape = 0, kGlyph = 1, kSwatch = 2 };  // a swatch's kind is kSwatch + its look
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aShape;
+layout(location = 2) in vec2 aStyle;
+layout(location = 3) in vec4 aColour;
+uniform vec2 uScreen;
+out vec4 vShape;
+out vec2 vStyle;
+out vec4 vColour;
+void main() {
+  vShape = aShape;
+  vStyle = aStyle;
+  vColour = aColour;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision mediump float;
+in vec4 vShape;
+in vec2 vStyle;
+in vec4 vColour;
+uniform sampler2D uGlyphs;
+out vec4 fragColour;
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+  int kind = int(vStyle.y + 0.5);
+  if (kind == 1) {
+    fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vShape.xy).r);
+    return;
+  }
+  vec2 halfSize = vShape.zw;
+  float radius = vStyle.x;
+  vec2 q = abs(vShape.xy) - halfSize + radius;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float cover = clamp(0.5 - d, 0.0, 1.0);
+  vec3 colour = vColour.rgb;
+  if (kind >= 3) {
+    int look = kind - 2;
+    vec2 p = vShape.xy / min(halfSize.x, halfSize.y);
+    float s = symbolDistance(look, p);
+    float w = fwidth(s);
+    colour = mix(kLook[look], kSymbol[look], 0.9 - 0.9 * smoothstep(-w, w, s));
+  }
+  fragColour = vec4(colour, vColour.a * cover);
+}
+)";
+
+Color clamped(Color c) {
+  return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+          std::clamp(c.a, 0.0f, 1.0f)};
+}
+
+Color times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+
+bool sameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Buttons are rounded; a panel is a plain backdrop unless it is a swatch.
+float cornerRadius(const Rect& rect, float share) { return std::min(rect.width, rect.height) * share; }
+
+}  // namespace
+
+WidgetPass::~WidgetPass() {
+  gl_.DeleteProgram(program_);
+  const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
+  gl_.DeleteBuffers(2, buffers);
+  gl_.DeleteVertexArrays(1, &vertexArray_);
+  gl_.DeleteTextures(1, &texture_);
+}
+
+bool WidgetPass::init(bool desktopGl, std::string& error) {
+  program_ = buildProgram(gl_, desktopGl, kVertexShader,
+                          std::string(kFragmentHead) + puzzleLooksGlsl() + kFragmentMain, error);
+  if (!program_) return false;
+  screen_ = gl_.GetUniformLocation(program_, "uScreen");
+  gl_.UseProgram(program_);
+  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uGlyphs"), 0);
+
+  gl_.GenVertexArrays(1, &vertexArray_);
+  gl_.BindVertexArray(vertexArray_);
+  gl_.GenBuffers(1, &vertexBuffer_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+    gl_.EnableVertexAttribArray(location);
+    gl_.VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, offsetof(Vertex, x));
+  attribute(1, 4, offsetof(Vertex, a));
+  attribute(2, 2, offsetof(Vertex, radius));
+  attribute(3, 4, offsetof(Vertex, red));
+  gl_.GenBuffers(1, &indexBuffer_);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  gl_.BindVertexArray(0);
+
+  gl_.GenTextures(1, &texture_);
+  gl_.BindTexture(GL_TEXTURE_2D, texture_);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int kind) {
+  const Color c = clamped(colour);
+  if (c.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+  const float hx = rect.width / 2, hy = rect.height / 2;
+  const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (const auto& corner : corners) {
+    const float ox = corner[0] * hx, oy = corner[1] * hy;
+    vertices_.push_back({rect.x + hx + ox, rect.y + hy + oy, ox, oy, hx, hy, radius, static_cast<float>(kind),
+                         c.r, c.g, c.b, c.a});
+  }
+}
+
+const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
+  CachedText& cached = texts_[&label];
+  if (cached.layout.pixelSize == 0 || cached.text != label.text || !sameRect(cached.rect, label.rect) ||
+      cached.fontSize != label.fontSize || cached.align != label.align) {
+    cached = {label.text, label.rect, label.fontSize, label.align,
+              layoutText(atlas_, label.text, label.rect, label.fontSize, label.align)};
+  }
+  return cached.layout;
+}
+
+void WidgetPass::addLabel(const platform::Label& label) {
+  const Color c = clamped(label.color);
+  if (c.a <= 0 || label.text.empty()) return;
+  for (const GlyphQuad& q : layoutOf(label).quads) {
+    const float k = static_cast<float>(kGlyph);
+    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, 0, 0, 0, k, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, 0, 0, 0, k, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.top, q.u1, q.v0, 0, 0, 0, k, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.top, q.u0, q.v0, 0, 0, 0, k, c.r, c.g, c.b, c.a});
+  }
+}
+
+void WidgetPass::upload() {
+  const std::size_t quads = vertices_.size() / 4;
+  if (quads * 6 > indexCapacity_) {
+    indexCapacity_ = std::max<std::size_t>(quads * 6 * 2, 6 * 1024);
+    std::vector<GLuint> indices(indexCapacity_);
+    for (std::size_t q = 0; q < indexCapacity_ / 6; ++q) {
+      const auto b = static_cast<GLuint>(q * 4);
+      const GLuint quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+      std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                   indices.data(), GL_STATIC_DRAW);
+  }
+  // Most frames show the same widgets as the last one: skip the copy then.
+  if (vertices_.size() == uploaded_.size() &&
+      std::memcmp(vertices_.data(), uploaded_.data(), vertices_.size() * sizeof(Vertex)) == 0)
+    return;
+  gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_DYNAMIC_DRAW);
+  uploaded_ = vertices_;
+}
+
+void WidgetPass::collect(const platform::Scene& scene, const platform::Button* pressed) {
+  vertices_.clear();
+  for (const platform::Component* component : scene.components()) {
+    const auto* widget = dynamic_cast<const platform::Widget*>(component);
+    if (!widget || !widget->object().activeInHierarchy()) continue;
+    if (const auto* label = dynamic_cast<const platform::Label*>(widget)) {
+      addLabel(*label);
+    } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
+      const platform::ColorSet& set = button->colors;
+      const Color state = !button->interactable ? set.disabled : button == pressed ? set.pressed : set.normal;
+      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f), kShape);
+    } else if (const auto* panel = dynamic_cast<const platform::Panel*>(widget)) {
+      if (panel->swatch >= 1 && panel->swatch <= 4)
+        addShape(panel->rect, {1, 1, 1, clamped(panel->color).a}, cornerRadius(panel->rect, 0.16f),
+                 kSwatch + panel->swatch);
+      else
+        addShape(panel->rect, panel->color, 0, kShape);
+    }
+  }
+}
+
+void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pressed, platform::Vec2 screen) {
+  if (cachedScene_ != &scene) {
+    texts_.clear();  // labels of an unloaded scene may share addresses with new ones
+    cachedScene_ = &scene;
+  }
+  // A new text size may grow the glyph bitmap and move every glyph: then the
+  // frame's text is laid out again.
+  const unsigned generation = atlas_.generation();
+  collect(scene, pressed);
+  if (atlas_.generation() != generation) {
+    texts_.clear();
+    collect(scene, pressed);
+  }
+  if (vertices_.empty()) return;
+
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, texture_);
+  if (atlas_.takeChanged()) {
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.width(), atlas_.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   atlas_.pixels());
+  }
+  gl_.UseProgram(program_);
+  gl_.Uniform2f(screen_, screen.x, screen.y);
+  gl_.BindVertexArray(vertexArray_);
+  upload();
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  gl_.BindVertexArray(0);
+}
+
+}  // namespace velquor::render

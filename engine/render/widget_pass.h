@@ -1,0 +1,64 @@
+// Draws the scene's widgets over the cubes in component order (later on top):
+// panels, buttons in their state colour, labels, and colour swatches, all as
+// one batch of quads. Colours are clamped to 0..1 as a GPU would. Text layout
+// is kept per label and redone only when its text, rectangle or size changes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl_api.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/text_layout.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace velquor::render {
+
+class WidgetPass {
+ public:
+  WidgetPass(const Gl& gl, GlyphAtlas& atlas) : gl_(gl), atlas_(atlas) {}
+  WidgetPass(const WidgetPass&) = delete;
+  WidgetPass& operator=(const WidgetPass&) = delete;
+  ~WidgetPass();
+
+  bool init(bool desktopGl, std::string& error);
+  void draw(const platform::Scene& scene, const platform::Button* pressed, platform::Vec2 screen);
+
+ private:
+  struct Vertex {
+    float x, y;
+    float a, b, c, d;  // glyph: bitmap position; shape: offset from the centre, half size
+    float radius, kind;
+    float red, green, blue, alpha;
+  };
+  struct CachedText {
+    std::string text;
+    platform::Rect rect;
+    float fontSize;
+    platform::Label::Align align;
+    TextLayout layout;
+  };
+  void collect(const platform::Scene& scene, const platform::Button* pressed);
+  void addShape(const platform::Rect& rect, platform::Color colour, float radius, int kind);
+  void addLabel(const platform::Label& label);
+  const TextLayout& layoutOf(const platform::Label& label);
+  void upload();
+
+  const Gl& gl_;
+  GlyphAtlas& atlas_;
+  GLuint program_ = 0;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  GLuint texture_ = 0;
+  GLint screen_ = -1;
+  std::size_t indexCapacity_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<Vertex> uploaded_;
+  const platform::Scene* cachedScene_ = nullptr;
+  std::map<const platform::Label*, CachedText> texts_;
+};
+
+}  // namespace velquor::render
