@@ -7,6 +7,8 @@
 namespace velquor::script {
 
 namespace {
+constexpr double kNumberTolerance = 1e-4;
+
 const Json* step(const Json& value, std::string_view key) {
   if (value.is_object()) {
     const auto found = value.find(key);
@@ -19,8 +21,8 @@ const Json* step(const Json& value, std::string_view key) {
   }
   return nullptr;
 }
-}  // namespace
 
+// The value at `path`, or null when the state has nothing there.
 const Json* valueAt(const Json& state, std::string_view path) {
   const Json* value = &state;
   while (value) {
@@ -32,6 +34,7 @@ const Json* valueAt(const Json& state, std::string_view path) {
   return value;
 }
 
+// Equal, with numbers of either kind within kNumberTolerance of each other.
 bool sameValue(const Json& actual, const Json& expected) {
   if (actual.is_number() && expected.is_number())
     return std::abs(actual.get<double>() - expected.get<double>()) <= kNumberTolerance;
@@ -51,6 +54,7 @@ bool sameValue(const Json& actual, const Json& expected) {
   }
   return actual == expected;
 }
+}  // namespace
 
 std::optional<std::string> unmetExpectation(const Json& state, std::string_view path, const Json& expected) {
   const Json* actual = valueAt(state, path);

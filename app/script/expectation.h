@@ -1,5 +1,6 @@
-// `expect PATH VALUE`: a dotted path into the state ("cubes.4.look",
-// "saved.Spelkeus") and a comparison in which numbers agree within 1e-4.
+// `expect PATH VALUE`: a dotted path into the state, with numbers for array
+// indices ("cubes.4.look", "saved.Spelkeus"), and a comparison in which
+// numbers agree within 1e-4.
 #pragma once
 
 #include <optional>
@@ -9,14 +10,6 @@
 #include "app/script/json_values.h"
 
 namespace velquor::script {
-
-inline constexpr double kNumberTolerance = 1e-4;
-
-// The value at `path`, or null when the state has nothing there.
-const Json* valueAt(const Json& state, std::string_view path);
-
-// Equal, with numbers of either kind within kNumberTolerance of each other.
-bool sameValue(const Json& actual, const Json& expected);
 
 // Why the state does not hold `expected` at `path`, or nothing when it does.
 std::optional<std::string> unmetExpectation(const Json& state, std::string_view path, const Json& expected);
