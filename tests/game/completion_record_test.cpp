@@ -1,0 +1,97 @@
+// Feest: the current puzzle joins the stored finished list once, without a
+// save, and the celebration starts every time.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "menu/menu.h"
+#include "tests/game/play_support.h"
+
+namespace velquor::testing {
+namespace {
+
+using Store = std::map<std::string, std::int32_t>;
+
+// The finished list as stored: the count, then the entries.
+Store finishedList(std::int32_t count, const std::vector<std::int32_t>& entries) {
+  Store stored{{keys::kAantalUitgespeeld, count}};
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    stored[keys::uitgespeeldeSpellen(static_cast<int>(i))] = entries[i];
+  return stored;
+}
+
+struct RecordCase {
+  const char* what;
+  Store stored;
+  std::int32_t puzzle;
+  Store written;  // what Feest writes; empty when nothing is
+  std::vector<std::int32_t> list;
+  std::size_t logLines;
+};
+
+std::vector<RecordCase> recordCases() {
+  std::vector<std::int32_t> thousandZerosThenFive(1000, 0);
+  thousandZerosThenFive.push_back(5);
+  return {
+      {"empty store", {}, 5, finishedList(1, {5}), {5}, 0},
+      {"already listed", finishedList(2, {12, 7}), 12, {}, {12, 7}, 0},
+      {"new to a list of two", finishedList(2, {7, 12}), 3, finishedList(3, {7, 12, 3}), {7, 12, 3}, 0},
+      {"negative count", finishedList(-1, {7}), 4, finishedList(1, {4}), {4}, 0},
+      {"count of zero with stale entries", finishedList(0, {4}), 4, finishedList(1, {4}), {4}, 0},
+      {"missing entry reads 0",
+       {{keys::kAantalUitgespeeld, 2}, {keys::uitgespeeldeSpellen(0), 7}},
+       9,
+       finishedList(3, {7, 0, 9}),
+       {7, 0, 9},
+       0},
+      {"repeats stay", finishedList(3, {7, 7, 12}), 3, finishedList(4, {7, 7, 12, 3}), {7, 7, 12, 3}, 0},
+      {"damaged count above 1000",
+       {{keys::kAantalUitgespeeld, 5000}},
+       5,
+       finishedList(1001, thousandZerosThenFive),
+       thousandZerosThenFive,
+       1},
+  };
+}
+
+TEST(CompletionRecord, AppendsANewPuzzleOnceAndAlwaysStartsTheDance) {
+  for (const RecordCase& c : recordCases()) {
+    SCOPED_TRACE(c.what);
+    PlayGame game;
+    for (const auto& [key, value] : c.stored) game.store.write(key, value);
+    game.startPuzzle(c.puzzle);
+    Store expected(game.store.values().begin(), game.store.values().end());
+    for (const auto& [key, value] : c.written) expected[key] = value;
+    const auto savedBefore = game.store.saved();
+    game.host.logLines.clear();
+
+    game.eindespel().Feest();
+
+    EXPECT_EQ(Store(game.store.values().begin(), game.store.values().end()), expected);
+    EXPECT_EQ(game.store.saved(), savedBefore) << "no save of its own";
+    EXPECT_EQ(game.eindespel().UitGespeeldLijst, c.list);
+    EXPECT_EQ(game.dances(), 1);
+    EXPECT_EQ(game.host.logLines.size(), c.logLines);
+  }
+}
+
+TEST(CompletionRecord, ASecondCallInOneSceneWritesNothingButDancesAgain) {
+  PlayGame game;
+  game.store.write(keys::kAantalUitgespeeld, 1);
+  game.store.write(keys::uitgespeeldeSpellen(0), 8);
+  game.startPuzzle(21);
+  Eindespel& eindespel = game.eindespel();
+  eindespel.Feest();
+  const auto afterFirst = game.store.values();
+  EXPECT_EQ(game.store.read(keys::kAantalUitgespeeld), 2);
+  EXPECT_EQ(game.store.read(keys::uitgespeeldeSpellen(1)), 21);
+  eindespel.Feest();
+  EXPECT_EQ(game.store.values(), afterFirst);
+  EXPECT_EQ(eindespel.UitGespeeldLijst, (std::vector<std::int32_t>{8, 21, 8, 21}));
+  EXPECT_EQ(game.dances(), 2);
+  EXPECT_EQ(Menu::Keuze, 21);
+}
+
+}  // namespace
+}  // namespace velquor::testing
