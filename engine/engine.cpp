@@ -82,11 +82,10 @@ void Engine::handlePresses() {
 
 Widget* Engine::widgetAt(Vec2 point) const {
   if (!scene_) return nullptr;
-  const auto& components = scene_->components();
+  const auto& widgets = scene_->pressableWidgets();
   // Later widgets are drawn over earlier ones, so they are hit first.
-  for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    auto* widget = dynamic_cast<Widget*>(*it);
-    if (!widget || dynamic_cast<platform::Label*>(widget)) continue;
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    Widget* widget = *it;
     if (widget->rect.contains(point) && widget->object().activeInHierarchy()) return widget;
   }
   return nullptr;
@@ -98,7 +97,7 @@ Object* Engine::objectAt(Vec2 point) const {
   const Ray ray = rayThroughPixel(*camera, point, screenSize_);
   Object* nearest = nullptr;
   float nearestDistance = 0;
-  for (auto* collider : scene_->componentsOfType<platform::BoxCollider>()) {
+  for (auto* collider : scene_->colliders()) {
     Object& object = collider->object();
     if (!object.activeInHierarchy()) continue;
     if (const auto distance = hitBox(ray, object.worldMatrix(), collider->size);

@@ -20,6 +20,8 @@ bool isEnginePart(const Component& c) {
 Scene::~Scene() {
   pending_.clear();
   behaviours_.clear();
+  pressableWidgets_.clear();
+  colliders_.clear();
   components_.clear();
   // Children before parents, so that no routine outlives what it refers to.
   while (!objects_.empty()) objects_.pop_back();
@@ -43,6 +45,9 @@ Object* Scene::find(std::string_view name) const {
 
 void Scene::registerComponent(Component& component) {
   components_.push_back(&component);
+  if (auto* widget = dynamic_cast<Widget*>(&component); widget && !dynamic_cast<Label*>(widget))
+    pressableWidgets_.push_back(widget);
+  if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.push_back(collider);
   if (isEnginePart(component)) {
     component.started_ = true;
     return;

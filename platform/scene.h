@@ -16,6 +16,8 @@
 
 namespace velquor::platform {
 
+class Widget;
+
 class Scene {
  public:
   using Layout = std::function<void(Vec2 screenSize, float pixelRatio)>;
@@ -40,6 +42,11 @@ class Scene {
       if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
     return found;
   }
+
+  // What presses can reach, in the order added: widgets other than labels, and
+  // box colliders. Kept as components register, so picking casts nothing.
+  const std::vector<Widget*>& pressableWidgets() const { return pressableWidgets_; }
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
   Camera* mainCamera() const { return mainCamera_; }
   void setMainCamera(Camera& camera) { mainCamera_ = &camera; }
@@ -67,6 +74,8 @@ class Scene {
   std::vector<Component*> components_;
   std::vector<Component*> behaviours_;  // components with behaviour of their own
   std::vector<Component*> pending_;     // behaviours not yet started
+  std::vector<Widget*> pressableWidgets_;
+  std::vector<BoxCollider*> colliders_;
   std::vector<std::type_index> startOrder_;
   Camera* mainCamera_ = nullptr;
   Layout layout_;
