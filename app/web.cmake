@@ -1,0 +1,24 @@
+# The web game: velquor.js and velquor.wasm, the game on engine/web's backend
+# with the shared renderer and the font compiled in. tools/web-build.sh
+# builds it with emcmake and assembles the page around it (web/).
+if(EMSCRIPTEN)
+  if(NOT TARGET velquor_render)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/engine/render ${CMAKE_BINARY_DIR}/engine/render)
+  endif()
+  add_subdirectory(${PROJECT_SOURCE_DIR}/engine/web ${CMAKE_BINARY_DIR}/engine/web)
+  add_executable(velquor-web ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp)
+  target_link_libraries(velquor-web PRIVATE velquor_game velquor_web)
+  set_target_properties(velquor-web PROPERTIES OUTPUT_NAME velquor RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
+  target_link_options(velquor-web PRIVATE
+    $<$<CONFIG:MinSizeRel>:-Os>
+    -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    # The page's content security policy allows no eval.
+    -sDYNAMIC_EXECUTION=0
+    -sFILESYSTEM=0
+    -sMALLOC=emmalloc
+    -sSUPPORT_LONGJMP=0
+    -sALLOW_MEMORY_GROWTH=1
+    -sTEXTDECODER=2
+    -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0)
+endif()

@@ -1,0 +1,23 @@
+#include "engine/web/main_loop.h"
+
+#include <emscripten/emscripten.h>
+
+#include "engine/web/page_status.h"
+
+namespace velquor::engine {
+
+namespace {
+constexpr int kEveryAnimationFrame = 0;
+}  // namespace
+
+MainLoop::MainLoop(std::function<void(double)> frame) : frame_(std::move(frame)) {
+  emscripten_set_main_loop_arg([](void* self) { static_cast<MainLoop*>(self)->step(); }, this,
+                               kEveryAnimationFrame, /*simulate_infinite_loop=*/false);
+}
+
+void MainLoop::step() {
+  frame_(emscripten_get_now() / 1000.0);
+  if (++frames_ == 1) showFirstFrameDrawn();
+}
+
+}  // namespace velquor::engine

@@ -1,0 +1,69 @@
+#include "engine/web/test_hook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+
+#include "platform/parts.h"
+
+EM_JS(void, velquor_install_test_hook, (void* hook), {
+  window.velquorState = function() { return JSON.parse(UTF8ToString(_velquor_test_state(hook))); };
+});
+
+namespace velquor::engine {
+
+namespace {
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+const char* boolean(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velquor_test_state(void* hook) {
+  return static_cast<TestHook*>(hook)->stateJson();
+}
+
+TestHook::TestHook(const Engine& engine, const Canvas& canvas, const MainLoop& loop)
+    : engine_(engine), canvas_(canvas), loop_(loop) {
+  velquor_install_test_hook(this);
+}
+
+const char* TestHook::stateJson() {
+  const platform::Vec2 size = canvas_.size();
+  json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) + ",\"size\":[" + number(size.x) + "," +
+          number(size.y) + "],\"pixelRatio\":" + number(canvas_.pixelRatio());
+  const platform::Scene* scene = engine_.scene();
+  if (!scene) return (json_ += "}").c_str();
+
+  if (const platform::Camera* camera = scene->mainCamera())
+    json_ += ",\"fov\":" + number(camera->fieldOfView);
+  json_ += ",\"cubes\":[";
+  const platform::Object* carrier = nullptr;
+  for (const platform::Renderer* renderer : scene->componentsOfType<platform::Renderer>()) {
+    const platform::Object& cube = renderer->object();
+    carrier = cube.parent();
+    const platform::Vec2 centre = engine_.project(cube.position());
+    const platform::Vec2 css = canvas_.toCss(centre);
+    const platform::Material* material = renderer->material();
+    const bool shown = cube.activeInHierarchy() && renderer->enabled();
+    if (json_.back() == '}') json_ += ',';
+    json_ += "{\"look\":" + std::to_string(material ? material->look : 0) +
+             ",\"fixed\":" + boolean(material && material->fixed) + ",\"shown\":" + boolean(shown) +
+             ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) +
+             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &cube) + "}";
+  }
+  json_ += "]";
+  if (carrier) {
+    const platform::Quat q = carrier->rotation();
+    json_ +=
+        ",\"rotation\":[" + number(q.x) + "," + number(q.y) + "," + number(q.z) + "," + number(q.w) + "]";
+  }
+  return (json_ += "}").c_str();
+}
+
+}  // namespace velquor::engine

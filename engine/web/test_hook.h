@@ -1,0 +1,42 @@
+// window.velquorState(): a small read-only view of the running game for the
+// browser tests and the figures script. It returns an object:
+//   frames      frames run so far
+//   size        [width, height] of the canvas's drawing buffer, device pixels
+//   pixelRatio  devicePixelRatio in use
+//   fov         the main camera's vertical field of view, degrees
+//   rotation    [x, y, z, w]: world rotation of the object carrying the cubes
+//   cubes       one entry per drawn cube, in cube-number order:
+//               look   colour index shown (0 grey, 1..4)
+//               fixed  true for a given colour
+//               shown  true while the cube is active
+//               x, y   its centre on the page, CSS pixels from the top left
+//               front  true when a press at (x, y) lands on this very cube
+// The scene is read at the moment of the call; nothing in the game changes.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/web/canvas.h"
+#include "engine/web/main_loop.h"
+
+namespace velquor::engine {
+
+class TestHook {
+ public:
+  // Installs window.velquorState; lives as long as the page.
+  TestHook(const Engine& engine, const Canvas& canvas, const MainLoop& loop);
+  TestHook(const TestHook&) = delete;
+  TestHook& operator=(const TestHook&) = delete;
+
+  // The state as JSON, valid until the next call.
+  const char* stateJson();
+
+ private:
+  const Engine& engine_;
+  const Canvas& canvas_;
+  const MainLoop& loop_;
+  std::string json_;
+};
+
+}  // namespace velquor::engine

@@ -1,0 +1,131 @@
+// What the browser tests and the figures script share: the site's static
+// server on 127.0.0.1, Debian's Chromium driven by playwright-core, a phone's
+// browser context, and the game's test hook (window.velquorState, described
+// in engine/web/test_hook.h).
+import { spawn } from "node:child_process";
+import { accessSync, constants } from "node:fs";
+import path from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+
+// The assembled site: VELQUOR_WEB_SITE, else what `tools/web-build.sh` makes by default.
+export const siteDir = process.env.VELQUOR_WEB_SITE ?? path.join(repoRoot, "build/web");
+
+// The localStorage key the game keeps its settings under.
+export const storeKey = "velquor.settings";
+
+// A phone held upright: 360 x 640 CSS pixels at twice the density, touch only.
+export const phone = {
+  viewport: { width: 360, height: 640 },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+  locale: "en-US",
+};
+
+// Serves `dir` with web/serve.py on a free port until stop() is called.
+export async function startServer(dir = siteDir) {
+  const server = spawn("python3", [path.join(repoRoot, "web/serve.py"), dir, "--port", "0"], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  const exited = new Promise((resolve) => server.once("exit", resolve));
+  const lines = createInterface({ input: server.stdout });
+  const url = await new Promise((resolve, reject) => {
+    lines.once("line", resolve);
+    server.once("exit", (code) => reject(new Error(`web/serve.py ended (${code}) before serving`)));
+  });
+  return {
+    url,
+    async stop() {
+      server.kill();
+      await exited;
+    },
+  };
+}
+
+function onPath(program) {
+  for (const dir of (process.env.PATH ?? "").split(path.delimiter)) {
+    const candidate = path.join(dir, program);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${program} is not on PATH (Debian's chromium package)`);
+}
+
+// The machine has no network: keep Chromium from trying to reach one.
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: onPath("chromium"),
+    args: [
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      "--disable-quic",
+    ],
+  });
+}
+
+// Opens the game and waits for its first frame. `problems` collects page
+// errors and console errors (a refused script or a CSP violation shows there).
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.problems.push(message.text());
+  });
+  await page.goto(url);
+  await firstFrame(page);
+  return page;
+}
+
+export function firstFrame(page) {
+  return page.waitForSelector("html[data-ready]", { state: "attached" });
+}
+
+export function gameState(page) {
+  return page.evaluate(() => window.velquorState());
+}
+
+// Waits until every cube of the board has been revealed.
+export async function allCubesShown(page) {
+  await page.waitForFunction(() => {
+    const { cubes } = window.velquorState();
+    return cubes.length === 56 && cubes.every((cube) => cube.shown);
+  });
+  return gameState(page);
+}
+
+// The colour pattern of the givens: which cube shows which given colour.
+export function givens(state) {
+  return state.cubes.map((cube) => (cube.fixed ? cube.look : 0));
+}
+
+// Touch points through the DevTools protocol, in CSS pixels: `moves` is a list
+// of frames, each a list of [x, y] per finger; the fingers go down at the
+// first frame and up at the last.
+export async function touchPath(page, moves) {
+  const session = await page.context().newCDPSession(page);
+  const points = (frame) => frame.map(([x, y], id) => ({ x, y, id }));
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(moves[0]) });
+  for (const frame of moves.slice(1)) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(frame) });
+    await nextFrame(page);
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await session.detach();
+}
+
+// Resolves after the game has run at least one more frame.
+export async function nextFrame(page) {
+  const { frames } = await gameState(page);
+  await page.waitForFunction((before) => window.velquorState().frames > before, frames);
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the web game with Emscripten and assembles the site to serve.
+#
+#   tools/web-build.sh [--build-dir DIR] [--out DIR]
+#
+# --build-dir  the Emscripten build tree (default build-web)
+# --out        the site: page, scripts, wasm, manifest, icons and the offline
+#              cache's service worker (default build/web); replaced whole
+# Serve it with web/serve.py. Nothing is downloaded: the font comes from
+# fonts-dejavu-core, the icons from assets/velquor-icon.svg via rsvg-convert
+# and ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-web
+out=build/web
+while (($#)); do
+  case $1 in
+    --build-dir) build=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    *) echo "usage: $0 [--build-dir DIR] [--out DIR]" >&2; exit 2 ;;
+  esac
+done
+
+# Emscripten's JavaScript tools find Debian's acorn through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build.configure.log" 2>&1 ||
+  { cat "$build.configure.log" >&2; exit 1; }
+cmake --build "$build" --target velquor-web -j "$(nproc)"
+
+site=$out.assembling
+rm -rf "$site"
+mkdir -p "$site"
+cp web/index.html web/velquor.css web/boot.js web/manifest.webmanifest "$site"/
+cp "$build"/web/velquor.js "$build"/web/velquor.wasm "$site"/
+# The icons: flat colours, so a palette of 64 keeps them as they are at a
+# third of the bytes.
+for size in 192 512; do
+  rsvg-convert --width "$size" --height "$size" assets/velquor-icon.svg --output "$site/icon-$size.full.png"
+  convert "$site/icon-$size.full.png" -strip -colors 64 "PNG8:$site/icon-$size.png"
+  rm "$site/icon-$size.full.png"
+done
+
+# The offline cache holds every file but the service worker itself, under a
+# name made from their content.
+files=()
+for path in "$site"/*; do files+=("$(basename "$path")"); done
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' "${files[@]}")
+sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" web/sw.js >"$site/sw.js"
+
+rm -rf "$out"
+mv "$site" "$out"
+echo "web game in $out (cache velquor-$version)"
