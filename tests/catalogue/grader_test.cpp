@@ -68,7 +68,8 @@ TEST(Grader, SeveralSolutionsLeaveEvenTrialStuck) {
 
 TEST(Grader, DescribesGrades) {
   EXPECT_EQ(describeGrade({Outcome::kSolved, Technique::kHiddenSingle, 12, 0}), "hidden single, 12 passes");
-  EXPECT_EQ(describeGrade({Outcome::kStuck, Technique::kTrial, 3, 1}), "stuck after trial, 3 passes");
+  EXPECT_EQ(describeGrade({Outcome::kStuck, Technique::kTrial, 3, 1}), "stuck after 3 passes, hardest trial");
+  EXPECT_EQ(describeGrade({Outcome::kStuck, Technique::kNakedSingle, 0, 0}), "stuck after 0 passes");
   EXPECT_EQ(describeGrade({Outcome::kContradiction, Technique::kNakedSingle, 0, 0}), "no solution");
 }
 

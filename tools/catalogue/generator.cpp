@@ -158,13 +158,8 @@ class Filler {
         if (givenCount(record) != slot.cell.givens + slot.severalSolutions || !fitsAllLevels(slot, grade)) {
           continue;
         }
-        if (slot.severalSolutions) {
-          // Every given of a minimal record is needed, so any one can go.
-          std::optional<Record> several = withSecondSolution(record, prng_);
-          if (several) offer(slot, *several);
-        } else {
-          offer(slot, record);
-        }
+        // Every given of a minimal record is needed: without any one, a second solution comes in.
+        offer(slot, slot.severalSolutions ? withSecondSolution(record, prng_).value() : record);
         if (!slot.record.empty()) {
           open.erase(it);
           break;

@@ -61,9 +61,10 @@ Grade gradeRecord(std::span<const std::int32_t> record, Technique strongest) {
 
 std::string describeGrade(const Grade& grade) {
   if (grade.outcome == Grade::Outcome::kContradiction) return "no solution";
-  std::string text = techniqueName(grade.hardest);
-  if (grade.outcome == Grade::Outcome::kStuck) text = "stuck after " + text;
-  return text + ", " + std::to_string(grade.passes) + " passes";
+  const std::string passes = std::to_string(grade.passes) + " passes";
+  if (grade.outcome == Grade::Outcome::kSolved) return techniqueName(grade.hardest) + (", " + passes);
+  if (grade.passes == 0) return "stuck after 0 passes";
+  return "stuck after " + passes + ", hardest " + techniqueName(grade.hardest);
 }
 
 }  // namespace velquor

@@ -28,7 +28,7 @@ struct Grade {
 Grade gradeRecord(std::span<const std::int32_t> record, Technique strongest = Technique::kTrial);
 Grade gradeGrid(CandidateGrid grid, Technique strongest = Technique::kTrial);
 
-// "hidden single, 9 passes", "stuck after cross-line, 4 passes", "no solution".
+// "hidden single, 9 passes", "stuck after 4 passes, hardest cross-line", "no solution".
 std::string describeGrade(const Grade& grade);
 
 }  // namespace velquor

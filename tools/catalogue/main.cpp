@@ -12,6 +12,7 @@ namespace {
 
 std::string usage() {
   return R"(usage: velquor-catalogue COMMAND
+  --help    show this text
   print     write every record, one line per puzzle: "N: a, b, c, ..."
   check     verify every property and statistic of the compiled catalogue;
             exit 0 only when all hold
@@ -20,7 +21,8 @@ std::string usage() {
   generate [--seed N] [--output PATH]
             write the record table source (board/catalogue_records.cpp) to PATH,
             or to standard output; N defaults to the committed seed, )" +
-         std::to_string(velquor::kCommittedSeed) + "\n";
+         std::to_string(velquor::kCommittedSeed) +
+         "\nexit status: 0 done, 1 check failed or output not written, 2 bad command line or input\n";
 }
 
 int usageError(const std::string& problem) {
@@ -38,8 +40,9 @@ int generate(int argc, char** argv) {
     if (option == "--seed") {
       const char* end = value + std::strlen(value);
       const auto [last, error] = std::from_chars(value, end, seed);
-      if (error != std::errc() || last != end)
+      if (error != std::errc() || last != end) {
         return usageError("seed is not a number: " + std::string(value));
+      }
     } else if (option == "--output") {
       output = value;
     } else {

@@ -40,7 +40,7 @@ bool propagate(CandidateGrid& grid, const SearchOptions& options) {
 int mostConstrainedCube(const CandidateGrid& grid) {
   int best = 0, bestCount = kColourCount + 1;
   for (int cube = 1; cube <= kCubeCount; ++cube) {
-    const int count = std::popcount(grid.cubes[cube]);
+    const int count = colourCount(grid.cubes[cube]);
     if (!grid.isPlaced(cube) && count < bestCount) {
       best = cube;
       bestCount = count;

@@ -66,7 +66,7 @@ PassResult lineSubsets(CandidateGrid& grid) {
     for (int subset = (open - 1) & open; subset; subset = (subset - 1) & open) {
       ColourSet colours = 0;
       for (int i = 0; i < 4; ++i) colours |= (subset >> i & 1) ? grid.cubes[line[i]] : 0;
-      if (std::popcount(colours) > std::popcount(static_cast<unsigned>(subset))) continue;
+      if (colourCount(colours) > colourCount(static_cast<ColourSet>(subset))) continue;
       for (int i = 0; i < 4; ++i) {
         if ((open & ~subset) >> i & 1) strike(grid, line[i], colours, result);
       }

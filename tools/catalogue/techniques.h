@@ -1,5 +1,6 @@
-// The deductions a person makes on the cube, easiest first. Each runs one pass:
-// it finds every deduction of its kind in the grid as it stands, then applies them.
+// The deductions a person makes on the cube, easiest first. A pass of one is a single
+// sweep over the grid making every deduction of its kind that it meets; singles are
+// gathered first and placed together, so a pass of them is one round.
 #pragma once
 
 #include "tools/catalogue/candidate_grid.h"
