@@ -74,25 +74,25 @@ void expect(Session& session, const Command& command, std::ostream&) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"start", "", "", start},
-    CommandSpec{"wait", "s", "", wait},
-    CommandSpec{"frames", "c", "", frames},
-    CommandSpec{"set", "wi", "", set},
-    CommandSpec{"save", "", "", save},
-    CommandSpec{"press-cube", "i", "nn", pressCubeCommand},
-    CommandSpec{"tap", "nn", "", tapCommand},
-    CommandSpec{"drag", "nnnn", "p", dragCommand},
-    CommandSpec{"pinch", "nnnn", "p", pinchCommand},
-    CommandSpec{"click", "w", "i", click},
-    CommandSpec{"restart", "", "", restart},
-    CommandSpec{"dump", "", "", dump},
-    CommandSpec{"expect", "wj", "", expect},
+    CommandDefinition{"start", "", "", start},
+    CommandDefinition{"wait", "s", "", wait},
+    CommandDefinition{"frames", "c", "", frames},
+    CommandDefinition{"set", "wi", "", set},
+    CommandDefinition{"save", "", "", save},
+    CommandDefinition{"press-cube", "i", "nn", pressCubeCommand},
+    CommandDefinition{"tap", "nn", "", tapCommand},
+    CommandDefinition{"drag", "nnnn", "p", dragCommand},
+    CommandDefinition{"pinch", "nnnn", "p", pinchCommand},
+    CommandDefinition{"click", "w", "i", click},
+    CommandDefinition{"restart", "", "", restart},
+    CommandDefinition{"dump", "", "", dump},
+    CommandDefinition{"expect", "wj", "", expect},
 };
 }  // namespace
 
-const CommandSpec* findCommand(std::string_view name) {
-  for (const CommandSpec& spec : kCommands)
-    if (spec.name == name) return &spec;
+const CommandDefinition* findCommand(std::string_view name) {
+  for (const CommandDefinition& definition : kCommands)
+    if (definition.name == name) return &definition;
   return nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace velquor::script {
 class Session;
 struct Command;
 
-struct CommandSpec {
+struct CommandDefinition {
   std::string_view name;
   std::string_view required;
   std::string_view optional;
@@ -24,6 +24,6 @@ struct CommandSpec {
 };
 
 // Null for a name that is no command.
-const CommandSpec* findCommand(std::string_view name);
+const CommandDefinition* findCommand(std::string_view name);
 
 }  // namespace velquor::script

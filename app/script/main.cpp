@@ -23,7 +23,7 @@ std::vector<Command> readScriptOf(const Options& options) {
 
 void run(Session& session, const Command& command) {
   try {
-    command.spec->run(session, command, std::cout);
+    command.definition->run(session, command, std::cout);
   } catch (const CommandFailed& failure) {
     throw CommandFailed("line " + std::to_string(command.line) + ": " + command.text + ": " + failure.what());
   }

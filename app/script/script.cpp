@@ -65,10 +65,10 @@ std::optional<std::string> readArgument(char kind, std::string_view text, Comman
   return std::nullopt;
 }
 
-std::string usage(const CommandSpec& spec) {
-  std::string kinds(spec.required);
-  if (!spec.optional.empty()) kinds += " [" + std::string(spec.optional) + "]";
-  return std::string(spec.name) + (kinds.empty() ? " takes no arguments" : " takes " + kinds);
+std::string usage(const CommandDefinition& definition) {
+  std::string kinds(definition.required);
+  if (!definition.optional.empty()) kinds += " [" + std::string(definition.optional) + "]";
+  return std::string(definition.name) + (kinds.empty() ? " takes no arguments" : " takes " + kinds);
 }
 
 Command readCommand(int lineNumber, std::string_view line) {
@@ -77,18 +77,18 @@ Command readCommand(int lineNumber, std::string_view line) {
   auto malformed = [&](const std::string& why) {
     return Malformed("line " + std::to_string(lineNumber) + ": " + command.text + ": " + why);
   };
-  if (!command.spec) throw malformed("no such command");
-  const CommandSpec& spec = *command.spec;
+  if (!command.definition) throw malformed("no such command");
+  const CommandDefinition& definition = *command.definition;
 
   const std::size_t given = tokens.size() - 1;
-  const bool restIsJson = spec.required.ends_with('j');
-  const std::size_t needed = spec.required.size();
-  const bool countFits =
-      restIsJson ? given >= needed
-                 : given == needed || (!spec.optional.empty() && given == needed + spec.optional.size());
-  if (!countFits) throw malformed("wrong number of arguments (" + usage(spec) + ")");
+  const bool restIsJson = definition.required.ends_with('j');
+  const std::size_t needed = definition.required.size();
+  const bool countFits = restIsJson ? given >= needed
+                                    : given == needed || (!definition.optional.empty() &&
+                                                          given == needed + definition.optional.size());
+  if (!countFits) throw malformed("wrong number of arguments (" + usage(definition) + ")");
 
-  const std::string kinds = std::string(spec.required) + std::string(spec.optional);
+  const std::string kinds = std::string(definition.required) + std::string(definition.optional);
   for (std::size_t k = 0; k < kinds.size() && k < given; ++k) {
     const Token& token = tokens[k + 1];
     const std::string_view text = kinds[k] == 'j' ? line.substr(token.offset) : token.text;

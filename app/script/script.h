@@ -9,12 +9,12 @@
 
 namespace velquor::script {
 
-struct CommandSpec;
+struct CommandDefinition;
 
 struct Command {
   int line = 0;
   std::string text;  // as written, for messages
-  const CommandSpec* spec = nullptr;
+  const CommandDefinition* definition = nullptr;
   std::vector<std::string> words;  // word arguments, in order
   std::vector<double> numbers;     // number arguments, in order
   nlohmann::ordered_json value;    // the JSON that ends an expect
