@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -95,11 +96,13 @@ class Menu : public platform::Component {
   platform::Routine EersteKeer();
   void markLevelButton();
   void assignTexts();
+  void paintProgress(int level);
   // Paints the grid button of `puzzle` if it lies in the shown level.
   bool paintPuzzle(std::int32_t puzzle, platform::Color colour);
   void paintSlot(int slot, platform::Color colour);
   std::vector<std::int32_t>& speelLijst(int level);
   void updateToPlay(int level);
+  void logDamagedCount(const std::string& what, std::int32_t count, int limit);
 
   const float langeTijd = 3.9f;
 };

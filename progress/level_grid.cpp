@@ -19,31 +19,42 @@ void Menu::KleurSpel(std::int32_t NiveauMelder) {
     SpelArray[k]->colors = cb;
     paintSlot(k, gespeeldKleur);
   }
-  if (isLevel(NiveauMelder)) {
-    const int level = NiveauMelder;
-    platform::SettingsStore& store = platform().store();
-    bool damaged = false;
-    Teller = store.read(keys::speellijstG(level));
-    const bool allPicked = store.read(keys::niveauGespeeld(level)) != 0;
-    if (Teller > 0 && !allPicked) {
-      damaged = Teller > keys::kMaxToPlay;
-      for (int j = 0; j < std::min(Teller, keys::kMaxToPlay); ++j) {
-        Spelletje = store.read(keys::speellijstW(level, j));
-        // Only a damaged store holds an entry of another level; it is skipped.
-        if (!paintPuzzle(Spelletje, speelKleur)) damaged = true;
-      }
-    }
-    if (Teller == 0 && !allPicked)
-      for (int k = 1; k <= kPuzzlesPerLevel; ++k) paintSlot(k, speelKleur);
-    AantalUit = store.read(keys::kAantalUitgespeeld);
-    if (AantalUit > keys::kMaxFinished) damaged = true;
-    for (int n = 0; n < std::min(AantalUit, keys::kMaxFinished); ++n) {
-      UitgespeeldSpel = store.read(keys::uitgespeeldeSpellen(n));
-      paintPuzzle(UitgespeeldSpel, uitKleur);
-    }
-    if (damaged) platform().log("level grid: out-of-range progress values in the store were ignored");
-  }
+  if (isLevel(NiveauMelder)) paintProgress(NiveauMelder);
   NaarSpellen();
+}
+
+// Unplayed first (to-play list, or every button of a level never entered),
+// then finished over it.
+void Menu::paintProgress(int level) {
+  platform::SettingsStore& store = platform().store();
+  Teller = store.read(keys::speellijstG(level));
+  const bool allPicked = store.read(keys::niveauGespeeld(level)) != 0;
+  if (Teller > 0 && !allPicked) {
+    if (Teller > keys::kMaxToPlay)
+      logDamagedCount("to-play count of level " + std::to_string(level), Teller, keys::kMaxToPlay);
+    int skipped = 0;
+    for (int j = 0; j < std::min(Teller, keys::kMaxToPlay); ++j) {
+      Spelletje = store.read(keys::speellijstW(level, j));
+      if (!paintPuzzle(Spelletje, speelKleur)) ++skipped;
+    }
+    // Only a damaged store holds an entry of another level.
+    if (skipped > 0)
+      platform().log(std::to_string(skipped) + " to-play entries of level " + std::to_string(level) +
+                     " lie outside the level and are skipped");
+  }
+  if (Teller == 0 && !allPicked)
+    for (int k = 1; k <= kPuzzlesPerLevel; ++k) paintSlot(k, speelKleur);
+  AantalUit = store.read(keys::kAantalUitgespeeld);
+  if (AantalUit > keys::kMaxFinished) logDamagedCount("finished count", AantalUit, keys::kMaxFinished);
+  for (int n = 0; n < std::min(AantalUit, keys::kMaxFinished); ++n) {
+    UitgespeeldSpel = store.read(keys::uitgespeeldeSpellen(n));
+    paintPuzzle(UitgespeeldSpel, uitKleur);
+  }
+}
+
+void Menu::logDamagedCount(const std::string& what, std::int32_t count, int limit) {
+  platform().log(what + " " + std::to_string(count) + " is damaged; at most " + std::to_string(limit) +
+                 " entries are read");
 }
 
 bool Menu::paintPuzzle(std::int32_t puzzle, platform::Color colour) {

@@ -3,6 +3,7 @@
 // stores the choice and reloads the scene.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "menu/menu.h"
 #include "platform/object.h"
@@ -51,7 +52,8 @@ void Menu::updateToPlay(int level) {
     Teller = keys::kMaxToPlay;
   } else {
     // A damaged count above the largest valid one reads only that many entries.
-    if (stored > keys::kMaxToPlay) platform().log("puzzle pick: to-play count out of range, read as 249");
+    if (stored > keys::kMaxToPlay)
+      logDamagedCount("to-play count of level " + std::to_string(level), stored, keys::kMaxToPlay);
     Teller = std::min(stored, keys::kMaxToPlay);
     for (int j = 0; j < Teller; ++j) {
       Spelletje = store.read(keys::speellijstW(level, j));

@@ -123,8 +123,9 @@ void layOutRules(const ScreenWidgets& w, const Frame& f) {
 void layOutEnd(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
   place(*w.solved, f.band(0.55f, 0.70f), fittingFont(0.055f * s, f.column.width, 30));
-  place(*w.endButtons[0], centred(f.band(0.30f, 0.42f), 0.5f), 0.045f * s);
-  place(*w.endButtons[1], centred(f.band(0.15f, 0.25f), 0.3f), 0.045f * s);
+  place(*w.endButtons[0], centred(f.band(0.32f, 0.44f), 0.5f), 0.045f * s);
+  place(*w.endButtons[1], centred(f.band(0.17f, 0.27f), 0.4f), 0.04f * s);
+  place(*w.endButtons[2], centred(f.band(0.04f, 0.12f), 0.25f), 0.04f * s);
 }
 
 void layOutOtherGames(const ScreenWidgets& w, const Frame& f) {

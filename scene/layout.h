@@ -37,7 +37,7 @@ struct ScreenWidgets {
   platform::Button* rulesClose = nullptr;
 
   platform::Label* solved = nullptr;
-  std::vector<platform::Button*> endButtons;
+  std::vector<platform::Button*> endButtons;  // new game, menu, one more dance
 
   std::array<platform::Button*, 8> otherGames{};
   platform::Button* otherGamesBack = nullptr;

@@ -148,10 +148,12 @@ void buildEndScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Eindespel& e
   Button& newGame = b.button(screen, "EindNieuwSpelKnop");
   newGame.bind("NieuwSpel", [&menu] { menu.NieuwSpel(); });
   menu.NewGameEindtext = newGame.caption();
+  Button& toMenu = b.button(screen, "EindMenuKnop", "MENU");
+  toMenu.bind("NaarMenu", [&menu] { menu.NaarMenu(); });
   // One more round of the celebration, for the fun of it.
   Button& dance = b.button(screen, "DansKnop", "\\o/");
   dance.bind("DansSpelEinde", [&eindespel] { eindespel.DansSpelEinde(); });
-  w.endButtons = {&newGame, &dance};
+  w.endButtons = {&newGame, &toMenu, &dance};
 }
 
 void buildOtherGamesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
