@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "tools/catalogue/candidate_grid.h"
 #include "tools/catalogue/catalogue_facts.h"
 #include "tools/catalogue/grader.h"
 #include "tools/catalogue/solver.h"
@@ -63,20 +64,18 @@ LevelMeasures measureLevel(const std::vector<Record>& records, int level) {
     sums.passes += grade.passes;
     sums.searchNodes += static_cast<double>(plain.nodes);
   }
+  unique = std::max(unique, 1);  // a level without one-solution records already fails elsewhere
   return {sums.givens / all, sums.technique / unique, sums.passes / unique, sums.searchNodes / unique};
 }
 
-void checkGivens(const std::vector<Record>& records, int level, std::vector<std::string>& failures) {
+void checkGivens(const std::vector<Record>& records, int level, double mean,
+                 std::vector<std::string>& failures) {
   const GivensTarget& target = kGivensTargets[level - 1];
   const std::string name = levelName(level);
   std::map<int, int> histogram;
-  double sum = 0;
   for (int puzzle = firstPuzzleOf(level); puzzle < firstPuzzleOf(level + 1); ++puzzle) {
-    const int givens = static_cast<int>(records[puzzle - 1].size()) / 2;
-    ++histogram[givens];
-    sum += givens;
+    ++histogram[static_cast<int>(records[puzzle - 1].size()) / 2];
   }
-  const double mean = sum / kPuzzlesPerLevel;
   if (std::abs(mean - target.mean) > kMeanSlack) {
     failures.push_back(name + format(": mean givens %.2f, not about %.1f", mean, target.mean));
   }
@@ -109,24 +108,22 @@ void checkGivens(const std::vector<Record>& records, int level, std::vector<std:
 
 void checkColoursAndCubes(const std::vector<Record>& records, CheckReport& report) {
   std::vector<std::string>& failures = report.failures;
-  std::array<int, 5> colourUses{};
+  std::array<int, kColourCount + 1> colourUses{};
   std::array<int, kCubeCount + 1> cubeUses{};
   int allFour = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const Record& record = records[i];
-    unsigned colours = 0;
     for (std::size_t k = 0; k < record.size(); k += 2) {
       ++cubeUses[record[k]];
       ++colourUses[record[k + 1]];
-      colours |= 1u << record[k + 1];
     }
-    const int used = std::popcount(colours);
-    allFour += used == 4;
+    const int used = std::popcount(coloursGiven(record));
+    allFour += used == kColourCount;
     if (used < 3) {
       failures.push_back(format("puzzle %zu: only %d colours given", i + 1, used));
     }
   }
-  for (int colour = 1; colour <= 4; ++colour) {
+  for (int colour = 1; colour <= kColourCount; ++colour) {
     if (std::abs(colourUses[colour] - kColourTarget) > kColourSlack) {
       failures.push_back(format("colour %d given %d times, not about 2400", colour, colourUses[colour]));
     }
@@ -179,7 +176,7 @@ void checkStatistics(const std::vector<Record>& records, CheckReport& report) {
                              format(": givens %.2f, technique rank %.2f, passes %.2f, "
                                     "search nodes %.2f (means)",
                                     m.givens, m.technique, m.passes, m.searchNodes));
-    checkGivens(records, level, report.failures);
+    checkGivens(records, level, m.givens, report.failures);
   }
   checkColoursAndCubes(records, report);
   checkRising(levels, report.failures);
