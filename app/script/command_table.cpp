@@ -74,19 +74,19 @@ void expect(Session& session, const Command& command, std::ostream&) {
 }
 
 constexpr std::array kCommands{
-    CommandDefinition{"start", "", "", start},
-    CommandDefinition{"wait", "s", "", wait},
-    CommandDefinition{"frames", "c", "", frames},
-    CommandDefinition{"set", "wi", "", set},
-    CommandDefinition{"save", "", "", save},
-    CommandDefinition{"press-cube", "i", "nn", pressCubeCommand},
-    CommandDefinition{"tap", "nn", "", tapCommand},
-    CommandDefinition{"drag", "nnnn", "p", dragCommand},
-    CommandDefinition{"pinch", "nnnn", "p", pinchCommand},
-    CommandDefinition{"click", "w", "i", click},
-    CommandDefinition{"restart", "", "", restart},
-    CommandDefinition{"dump", "", "", dump},
-    CommandDefinition{"expect", "wj", "", expect},
+    CommandDefinition{"start", "", "", "", start},
+    CommandDefinition{"wait", "s", "", "S", wait},
+    CommandDefinition{"frames", "c", "", "N", frames},
+    CommandDefinition{"set", "wi", "", "KEY VALUE", set},
+    CommandDefinition{"save", "", "", "", save},
+    CommandDefinition{"press-cube", "i", "nn", "N [DX DY]", pressCubeCommand},
+    CommandDefinition{"tap", "nn", "", "X Y", tapCommand},
+    CommandDefinition{"drag", "nnnn", "p", "X1 Y1 X2 Y2 [FRAMES]", dragCommand},
+    CommandDefinition{"pinch", "nnnn", "p", "X Y D1 D2 [FRAMES]", pinchCommand},
+    CommandDefinition{"click", "w", "i", "TARGET [ARG]", click},
+    CommandDefinition{"restart", "", "", "", restart},
+    CommandDefinition{"dump", "", "", "", dump},
+    CommandDefinition{"expect", "wj", "", "PATH VALUE", expect},
 };
 }  // namespace
 

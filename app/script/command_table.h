@@ -20,6 +20,7 @@ struct CommandDefinition {
   std::string_view name;
   std::string_view required;
   std::string_view optional;
+  std::string_view arguments;  // for messages: "N [DX DY]"
   void (*run)(Session& session, const Command& command, std::ostream& out);
 };
 

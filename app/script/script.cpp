@@ -65,12 +65,6 @@ std::optional<std::string> readArgument(char kind, std::string_view text, Comman
   return std::nullopt;
 }
 
-std::string usage(const CommandDefinition& definition) {
-  std::string kinds(definition.required);
-  if (!definition.optional.empty()) kinds += " [" + std::string(definition.optional) + "]";
-  return std::string(definition.name) + (kinds.empty() ? " takes no arguments" : " takes " + kinds);
-}
-
 Command readCommand(int lineNumber, std::string_view line) {
   const std::vector<Token> tokens = split(line);
   Command command{lineNumber, std::string(line), findCommand(tokens.front().text), {}, {}, {}};
@@ -86,7 +80,9 @@ Command readCommand(int lineNumber, std::string_view line) {
   const bool countFits = restIsJson ? given >= needed
                                     : given == needed || (!definition.optional.empty() &&
                                                           given == needed + definition.optional.size());
-  if (!countFits) throw malformed("wrong number of arguments (" + usage(definition) + ")");
+  if (!countFits)
+    throw malformed("wrong number of arguments (" + std::string(definition.name) + " " +
+                    std::string(definition.arguments) + ")");
 
   const std::string kinds = std::string(definition.required) + std::string(definition.optional);
   for (std::size_t k = 0; k < kinds.size() && k < given; ++k) {
