@@ -80,6 +80,7 @@ Command readCommand(int lineNumber, std::string_view line) {
   const bool countFits = restIsJson ? given >= needed
                                     : given == needed || (!definition.optional.empty() &&
                                                           given == needed + definition.optional.size());
+  if (!countFits && definition.arguments.empty()) throw malformed("takes no arguments");
   if (!countFits)
     throw malformed("wrong number of arguments (" + std::string(definition.name) + " " +
                     std::string(definition.arguments) + ")");
