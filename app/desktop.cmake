@@ -15,3 +15,8 @@ if(TARGET velquor_game AND EXISTS ${CMAKE_SOURCE_DIR}/scene/spel1.cpp)
   add_executable(velquor ${CMAKE_CURRENT_LIST_DIR}/velquor_main.cpp)
   target_link_libraries(velquor PRIVATE velquor_game velquor_desktop)
 endif()
+
+# The empty window the figures script measures the game against.
+add_executable(empty_window ${CMAKE_SOURCE_DIR}/bench/empty_window.cpp)
+target_link_libraries(empty_window PRIVATE velquor_desktop)
+set_target_properties(empty_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -66,16 +66,20 @@ layout(location = 5) in vec4 aWorld2;
 layout(location = 6) in vec4 aWorld3;
 layout(location = 7) in vec2 aLook;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLight;
+uniform vec3 uEye;
+// Each face is flat and small: light it per corner, not per pixel.
+out vec2 vLight;  // diffuse factor, highlight
 out vec2 vFace;
 flat out int vLook;
 flat out int vFixed;
 void main() {
   mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
   vec4 p = world * vec4(aPosition, 1.0);
-  vWorld = p.xyz;
-  vNormal = mat3(world) * aNormal;
+  vec3 n = normalize(mat3(world) * aNormal);
+  float diffuse = max(dot(n, uLight), 0.0);
+  float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - p.xyz))), 0.0), 32.0);
+  vLight = vec2(0.42 + 0.62 * diffuse, 0.16 * shine);
   vFace = aFace;
   vLook = int(aLook.x + 0.5);
   vFixed = int(aLook.y + 0.5);
@@ -85,13 +89,10 @@ void main() {
 
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
+in vec2 vLight;
 in vec2 vFace;
 flat in int vLook;
 flat in int vFixed;
-uniform vec3 uLight;
-uniform vec3 uEye;
 out vec4 fragColour;
 )";
 
@@ -110,11 +111,8 @@ void main() {
     float w = fwidth(frame);
     base *= 0.55 + 0.45 * smoothstep(-w, w, frame);
   }
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, uLight), 0.0);
-  float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - vWorld))), 0.0), 32.0);
   float rim = 1.0 - 0.45 * smoothstep(0.80, 1.0, edge);
-  fragColour = vec4(base * (0.42 + 0.62 * diffuse) * rim + 0.16 * shine, 1.0);
+  fragColour = vec4(base * vLight.x * rim + vLight.y, 1.0);
 }
 )";
 

@@ -15,7 +15,7 @@ namespace {
 using platform::Color;
 using platform::Rect;
 
-enum Kind { kShape = 0, kGlyph = 1, kSwatch = 2 };  // a swatch's kind is kSwatch + its look
+enum Kind { kShape, kGlyph, kSwatch };
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -39,31 +39,34 @@ precision mediump float;
 in vec4 vShape;
 in vec2 vStyle;
 in vec4 vColour;
-uniform sampler2D uGlyphs;
 out vec4 fragColour;
+// Coverage of a rectangle with rounded corners: vShape.xy is the offset from
+// its centre, vShape.zw its half size, vStyle.x the corner radius (pixels).
+float cover() {
+  vec2 q = abs(vShape.xy) - vShape.zw + vStyle.x;
+  return clamp(0.5 - (length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.x), 0.0, 1.0);
+}
 )";
 
-constexpr const char* kFragmentMain = R"(
+// One program per kind of quad keeps each fragment shader short and free of
+// branches, which a software rasteriser pays for on every pixel.
+constexpr const char* kShapeMain = R"(
+void main() { fragColour = vec4(vColour.rgb, vColour.a * cover()); }
+)";
+
+constexpr const char* kGlyphMain = R"(
+uniform sampler2D uGlyphs;
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vShape.xy).r); }
+)";
+
+// vStyle.y is the look (1..4) whose colour and symbol the swatch shows.
+constexpr const char* kSwatchMain = R"(
 void main() {
-  int kind = int(vStyle.y + 0.5);
-  if (kind == 1) {
-    fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vShape.xy).r);
-    return;
-  }
-  vec2 halfSize = vShape.zw;
-  float radius = vStyle.x;
-  vec2 q = abs(vShape.xy) - halfSize + radius;
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-  float cover = clamp(0.5 - d, 0.0, 1.0);
-  vec3 colour = vColour.rgb;
-  if (kind >= 3) {
-    int look = kind - 2;
-    vec2 p = vShape.xy / min(halfSize.x, halfSize.y);
-    float s = symbolDistance(look, p);
-    float w = fwidth(s);
-    colour = mix(kLook[look], kSymbol[look], 0.9 - 0.9 * smoothstep(-w, w, s));
-  }
-  fragColour = vec4(colour, vColour.a * cover);
+  int look = int(vStyle.y + 0.5);
+  float s = symbolDistance(look, vShape.xy / min(vShape.z, vShape.w));
+  float w = fwidth(s);
+  vec3 colour = mix(kLook[look], kSymbol[look], 0.9 - 0.9 * smoothstep(-w, w, s));
+  fragColour = vec4(colour, vColour.a * cover());
 }
 )";
 
@@ -84,7 +87,7 @@ float cornerRadius(const Rect& rect, float share) { return std::min(rect.width, 
 }  // namespace
 
 WidgetPass::~WidgetPass() {
-  gl_.DeleteProgram(program_);
+  for (const Program& program : programs_) gl_.DeleteProgram(program.id);
   const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
   gl_.DeleteBuffers(2, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
@@ -92,12 +95,15 @@ WidgetPass::~WidgetPass() {
 }
 
 bool WidgetPass::init(bool desktopGl, std::string& error) {
-  program_ = buildProgram(gl_, desktopGl, kVertexShader,
-                          std::string(kFragmentHead) + puzzleLooksGlsl() + kFragmentMain, error);
-  if (!program_) return false;
-  screen_ = gl_.GetUniformLocation(program_, "uScreen");
-  gl_.UseProgram(program_);
-  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uGlyphs"), 0);
+  const std::string mains[kKinds] = {kShapeMain, kGlyphMain, puzzleLooksGlsl() + kSwatchMain};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    Program& program = programs_[kind];
+    program.id = buildProgram(gl_, desktopGl, kVertexShader, kFragmentHead + mains[kind], error);
+    if (!program.id) return false;
+    program.screen = gl_.GetUniformLocation(program.id, "uScreen");
+  }
+  gl_.UseProgram(programs_[kGlyph].id);
+  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kGlyph].id, "uGlyphs"), 0);
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -125,14 +131,20 @@ bool WidgetPass::init(bool desktopGl, std::string& error) {
   return true;
 }
 
-void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int kind) {
+void WidgetPass::startQuad(int kind) {
+  if (runs_.empty() || runs_.back().kind != kind) runs_.push_back({kind, vertices_.size() / 4, 0});
+  ++runs_.back().quads;
+}
+
+void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int look) {
   const Color c = clamped(colour);
   if (c.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+  startQuad(look > 0 ? kSwatch : kShape);
   const float hx = rect.width / 2, hy = rect.height / 2;
   const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   for (const auto& corner : corners) {
     const float ox = corner[0] * hx, oy = corner[1] * hy;
-    vertices_.push_back({rect.x + hx + ox, rect.y + hy + oy, ox, oy, hx, hy, radius, static_cast<float>(kind),
+    vertices_.push_back({rect.x + hx + ox, rect.y + hy + oy, ox, oy, hx, hy, radius, static_cast<float>(look),
                          c.r, c.g, c.b, c.a});
   }
 }
@@ -151,11 +163,11 @@ void WidgetPass::addLabel(const platform::Label& label) {
   const Color c = clamped(label.color);
   if (c.a <= 0 || label.text.empty()) return;
   for (const GlyphQuad& q : layoutOf(label).quads) {
-    const float k = static_cast<float>(kGlyph);
-    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, 0, 0, 0, k, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, 0, 0, 0, k, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.top, q.u1, q.v0, 0, 0, 0, k, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.left, q.top, q.u0, q.v0, 0, 0, 0, k, c.r, c.g, c.b, c.a});
+    startQuad(kGlyph);
+    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, 0, 0, 0, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, 0, 0, 0, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.top, q.u1, q.v0, 0, 0, 0, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.top, q.u0, q.v0, 0, 0, 0, 0, c.r, c.g, c.b, c.a});
   }
 }
 
@@ -185,6 +197,7 @@ void WidgetPass::upload() {
 
 void WidgetPass::collect(const platform::Scene& scene, const platform::Button* pressed) {
   vertices_.clear();
+  runs_.clear();
   for (const platform::Component* component : scene.components()) {
     const auto* widget = dynamic_cast<const platform::Widget*>(component);
     if (!widget || !widget->object().activeInHierarchy()) continue;
@@ -193,13 +206,13 @@ void WidgetPass::collect(const platform::Scene& scene, const platform::Button* p
     } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
       const platform::ColorSet& set = button->colors;
       const Color state = !button->interactable ? set.disabled : button == pressed ? set.pressed : set.normal;
-      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f), kShape);
+      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f), 0);
     } else if (const auto* panel = dynamic_cast<const platform::Panel*>(widget)) {
       if (panel->swatch >= 1 && panel->swatch <= 4)
         addShape(panel->rect, {1, 1, 1, clamped(panel->color).a}, cornerRadius(panel->rect, 0.16f),
-                 kSwatch + panel->swatch);
+                 panel->swatch);
       else
-        addShape(panel->rect, panel->color, 0, kShape);
+        addShape(panel->rect, panel->color, 0, 0);
     }
   }
 }
@@ -226,11 +239,15 @@ void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pres
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.width(), atlas_.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                    atlas_.pixels());
   }
-  gl_.UseProgram(program_);
-  gl_.Uniform2f(screen_, screen.x, screen.y);
   gl_.BindVertexArray(vertexArray_);
   upload();
-  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  for (const Run& run : runs_) {
+    const Program& program = programs_[run.kind];
+    gl_.UseProgram(program.id);
+    gl_.Uniform2f(program.screen, screen.x, screen.y);
+    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
+  }
   gl_.BindVertexArray(0);
 }
 

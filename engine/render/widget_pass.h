@@ -30,9 +30,19 @@ class WidgetPass {
   struct Vertex {
     float x, y;
     float a, b, c, d;  // glyph: bitmap position; shape: offset from the centre, half size
-    float radius, kind;
+    float radius, look;
     float red, green, blue, alpha;
   };
+  // Consecutive quads drawn by one program.
+  struct Run {
+    int kind;
+    std::size_t firstQuad, quads;
+  };
+  struct Program {
+    GLuint id = 0;
+    GLint screen = -1;
+  };
+  static constexpr int kKinds = 3;  // shapes, glyphs, swatches
   struct CachedText {
     std::string text;
     platform::Rect rect;
@@ -41,21 +51,23 @@ class WidgetPass {
     TextLayout layout;
   };
   void collect(const platform::Scene& scene, const platform::Button* pressed);
-  void addShape(const platform::Rect& rect, platform::Color colour, float radius, int kind);
+  void startQuad(int kind);
+  // A rounded rectangle, or with `look` 1..4 a swatch of that look.
+  void addShape(const platform::Rect& rect, platform::Color colour, float radius, int look);
   void addLabel(const platform::Label& label);
   const TextLayout& layoutOf(const platform::Label& label);
   void upload();
 
   const Gl& gl_;
   GlyphAtlas& atlas_;
-  GLuint program_ = 0;
+  Program programs_[kKinds];
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
   GLuint texture_ = 0;
-  GLint screen_ = -1;
   std::size_t indexCapacity_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
   std::vector<Vertex> uploaded_;
   const platform::Scene* cachedScene_ = nullptr;
   std::map<const platform::Label*, CachedText> texts_;
