@@ -2,8 +2,12 @@
 # missing, builds and runs every test. Both start with the set-up script.
 JOBS ?= $(shell nproc)
 BUILD := build
+FUZZ_BUILD := build-fuzz
+# Seconds of each fuzz target in `make test` and in `make fuzz`.
+FUZZ_SECONDS ?= 20
+FUZZ_LONG_SECONDS ?= 600
 
-.PHONY: setup build play test test-sanitize web serve bench fuzz clean
+.PHONY: setup build play test test-sanitize test-fuzz fuzz-build web serve bench fuzz clean
 
 setup:
 	@tools/setup.sh
@@ -19,11 +23,22 @@ play: build
 test: build
 	@ctest --preset default -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-sanitize: setup
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
+
+test-fuzz: fuzz-build
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz: fuzz-build
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_LONG_SECONDS)
+
+fuzz-build: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-web

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for SECONDS each, on corpora kept in
+# the build folder and seeded from the repository's scripts. Prints one line a
+# target and writes its figures to BUILD/fuzz/NAME.json; exits non-zero when a
+# target finds a crash (the input is kept as BUILD/fuzz/NAME-crash-*).
+#   fuzz/run.sh BUILD SECONDS
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1 seconds=$2
+out=$build/fuzz
+
+# Store files made by the game's own script runner, from the seed scripts.
+store_seeds=$build/seeds/store_file_fuzz
+mkdir -p "$store_seeds"
+for script in fuzz/seeds/*.vqs; do
+  name=$(basename "$script" .vqs)
+  [[ -f $store_seeds/$name.db ]] || "$build/bin/velquor-script" --store "$store_seeds/$name.db" "$script" >/dev/null
+done
+script_seeds=$(find fuzz/seeds scripts tests/scripts -name '*.vqs' -printf '%h\n' 2>/dev/null | sort -u)
+
+targets=(store_file_fuzz script_reader_fuzz input_stream_fuzz)
+failed=0
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  mkdir -p "$corpus"
+  seeds=() max_len=4096
+  case $target in
+    store_file_fuzz) seeds=("$store_seeds") max_len=65536 ;;  # a store file is a few 4 KB pages
+    script_reader_fuzz) mapfile -t seeds <<<"$script_seeds" ;;
+  esac
+  log=$out/$target.log
+  if "$out/$target" -max_total_time="$seconds" -max_len=$max_len -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$out/$target-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    status=ok
+  else
+    status=crash failed=$((failed + 1))
+    tail -n 40 "$log" >&2
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  files=$(find "$corpus" -type f | wc -l)
+  printf '{"target": "%s", "seconds": %s, "runs": %s, "exec_per_sec": %s, "corpus_files": %s, "status": "%s"}\n' \
+    "$target" "$seconds" "${runs:-0}" "${rate:-0}" "$files" "$status" >"$out/$target.json"
+  echo "fuzz: $target: $status, ${runs:-0} runs in ${seconds} s (${rate:-0}/s), corpus $files files"
+done
+echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
+((failed == 0))
