@@ -1,6 +1,7 @@
 // The screens' layout, from the screen size alone. Vertical places are
 // fractions of the height; fonts and fixed heights follow the short side, so
-// portrait phones and landscape desktops both fit.
+// portrait phones and landscape desktops both fit. The renderer wraps a text
+// that is too wide and shrinks one that is too tall for its rectangle.
 #include "scene/layout.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@ using platform::Button;
 using platform::Label;
 using platform::Rect;
 using platform::Vec2;
-
-// Text of this many characters a line still fits its rectangle (an average
-// glyph is about 0.6 of the font size wide).
-float fittingFont(float wanted, float width, int characters) {
-  return std::min(wanted, width / (0.6f * static_cast<float>(characters)));
-}
 
 struct Frame {
   explicit Frame(Vec2 size)
@@ -77,8 +72,8 @@ void layOutPlayButtons(const ScreenWidgets& w, const Frame& f) {
 
 void layOutMenu(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
-  place(*w.youPlay, f.band(0.87f, 0.94f), fittingFont(0.06f * s, f.column.width, 24));
-  place(*w.gameLevel, f.band(0.80f, 0.87f), fittingFont(0.045f * s, f.column.width, 24));
+  place(*w.youPlay, f.band(0.87f, 0.94f), 0.06f * s);
+  place(*w.gameLevel, f.band(0.80f, 0.87f), 0.045f * s);
   const int levelColumns = f.portrait ? 2 : 4;
   placeAll(w.levelButtons, f.band(0.56f, 0.77f), levelColumns, 4 / levelColumns, 0.02f * s, 0.045f * s);
   const int commandColumns = f.portrait ? 2 : 4;
@@ -94,7 +89,7 @@ void layOutGrid(const ScreenWidgets& w, const Frame& f) {
     const Rect pair = cell(legend, 3, 1, i, margin);
     w.legendSwatches[i]->rect = {pair.x, pair.y, pair.height, pair.height};
     const Rect text{pair.x + 1.2f * pair.height, pair.y, pair.width - 1.2f * pair.height, pair.height};
-    place(*w.legendTexts[i], text, fittingFont(0.03f * s, text.width, 18));
+    place(*w.legendTexts[i], text, 0.03f * s);
   }
   const Rect back{f.column.x, legend.y - margin - 0.12f * s, f.column.width, 0.12f * s};
   place(*w.gridBack, centred(back, 0.5f), 0.03f * s);
@@ -110,19 +105,18 @@ void layOutGrid(const ScreenWidgets& w, const Frame& f) {
 void layOutRules(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
   place(*w.start, f.band(0.93f, 0.98f), 0.05f * s);
-  // The longest line of the welcome texts has about 80 characters.
-  place(*w.hello, f.band(0.62f, 0.92f), fittingFont(0.032f * s, f.column.width, 80));
+  place(*w.hello, f.band(0.62f, 0.92f), 0.038f * s);
   place(*w.voorbeeld, f.band(0.55f, 0.60f), 0.035f * s);
   const float side = std::min(0.25f * f.height, 0.5f * f.width);
   const Rect face{(f.width - side) / 2, 0.54f * f.height - side, side, side};
   for (std::size_t i = 0; i < w.example.size(); ++i) w.example[i]->rect = cell(face, 4, 4, i, 0.04f * side);
-  place(*w.website, f.band(0.20f, 0.26f), fittingFont(0.035f * s, f.column.width, 44));
+  place(*w.website, f.band(0.20f, 0.26f), 0.035f * s);
   place(*w.rulesClose, centred(f.band(0.04f, 0.16f), 0.4f), 0.04f * s);
 }
 
 void layOutEnd(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
-  place(*w.solved, f.band(0.55f, 0.70f), fittingFont(0.055f * s, f.column.width, 30));
+  place(*w.solved, f.band(0.55f, 0.70f), 0.055f * s);
   place(*w.endButtons[0], centred(f.band(0.32f, 0.44f), 0.5f), 0.045f * s);
   place(*w.endButtons[1], centred(f.band(0.17f, 0.27f), 0.4f), 0.04f * s);
   place(*w.endButtons[2], centred(f.band(0.04f, 0.12f), 0.25f), 0.04f * s);

@@ -26,6 +26,8 @@ using platform::Scene;
 constexpr std::array<std::array<int, 4>, 4> kExampleFace{
     {{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}}};
 
+constexpr platform::Color kDark{0.08f, 0.09f, 0.12f, 1};
+
 class ScreenBuilder {
  public:
   ScreenBuilder(Scene& scene, ScreenWidgets& widgets) : scene_(scene), widgets_(widgets) {}
@@ -34,7 +36,7 @@ class ScreenBuilder {
   // would otherwise reach the cube beneath.
   Object& fullScreen(std::string name, bool active) {
     Object& screen = plain(std::move(name), active);
-    widgets_.backgrounds.push_back(&screen.addComponent<Panel>(platform::Color{0.08f, 0.09f, 0.12f, 1}));
+    widgets_.backgrounds.push_back(&screen.addComponent<Panel>(kDark));
     return screen;
   }
   Object& plain(std::string name, bool active) {
@@ -45,11 +47,14 @@ class ScreenBuilder {
   Label& label(Object& screen, std::string name, std::string text = {}) {
     return scene_.createObject(std::move(name), &screen).addComponent<Label>(std::move(text));
   }
-  // A button whose caption is a label on a child object.
+  // A button whose caption is a label on a child object; dark text reads on
+  // the light buttons and on every progress colour of the grid.
   Button& button(Object& screen, std::string name, std::string caption = {}) {
     Object& object = scene_.createObject(std::move(name), &screen);
     Button& made = object.addComponent<Button>();
-    scene_.createObject(object.name() + "Tekst", &object).addComponent<Label>(std::move(caption));
+    Label& text =
+        scene_.createObject(object.name() + "Tekst", &object).addComponent<Label>(std::move(caption));
+    text.color = kDark;
     return made;
   }
   Panel& panel(Object& screen, std::string name, platform::Color colour) {
