@@ -2,6 +2,7 @@
 // the play buttons, each a scene object whose widgets are its children.
 #include "scene/screens.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -66,15 +67,24 @@ class ScreenBuilder {
   ScreenWidgets& widgets_;
 };
 
+// A button bound to one of Menu's operations, under that operation's name.
+void bindTo(Button& button, Menu& menu, const char* operation, void (Menu::*run)()) {
+  button.bind(operation, [&menu, run] { (menu.*run)(); });
+}
+void bindTo(Button& button, Menu& menu, const char* operation, int argument,
+            void (Menu::*run)(std::int32_t)) {
+  button.bind(operation, argument, [&menu, run](int n) { (menu.*run)(n); });
+}
+
 void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& knopscherm) {
   Button& restart = b.button(knopscherm, "HerstartKnop");
-  restart.bind("HerstartSpel", [&menu] { menu.HerstartSpel(); });
+  bindTo(restart, menu, "HerstartSpel", &Menu::HerstartSpel);
   menu.RestartGameText = restart.caption();
   Button& newGame = b.button(knopscherm, "NieuwSpelKnop");
-  newGame.bind("NieuwSpel", [&menu] { menu.NieuwSpel(); });
+  bindTo(newGame, menu, "NieuwSpel", &Menu::NieuwSpel);
   menu.NewGameText = newGame.caption();
   Button& toMenu = b.button(knopscherm, "MenuKnop", "MENU");
-  toMenu.bind("NaarMenu", [&menu] { menu.NaarMenu(); });
+  bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
   w.playButtons = {&restart, &newGame, &toMenu};
 }
 
@@ -88,7 +98,7 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
                                              &menu.EvilMeer};
   for (int level = 1; level <= 4; ++level) {
     Button& button = b.button(screen, "SpellenLevel" + std::to_string(level));
-    button.bind("KleurSpel", level, [&menu](int l) { menu.KleurSpel(l); });
+    bindTo(button, menu, "KleurSpel", level, &Menu::KleurSpel);
     *levelFields[level - 1] = &button;
     *levelCaptions[level - 1] = button.caption();
     w.levelButtons[level - 1] = &button;
@@ -97,7 +107,7 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
   auto command = [&](std::string name, const char* operation, void (Menu::*run)(), Label** caption,
                      std::string fixedCaption = {}) {
     Button& button = b.button(screen, std::move(name), std::move(fixedCaption));
-    button.bind(operation, [&menu, run] { (menu.*run)(); });
+    bindTo(button, menu, operation, run);
     if (caption) *caption = button.caption();
     w.menuCommands.push_back(&button);
   };
@@ -121,12 +131,12 @@ void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
     w.legendTexts[i]->align = Label::Align::Left;
   }
   w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
-  w.gridBack->bind("NaarSpel", [&menu] { menu.NaarSpel(); });
+  bindTo(*w.gridBack, menu, "NaarSpel", &Menu::NaarSpel);
   menu.BackToGameSpellenText = w.gridBack->caption();
 
   for (int k = 1; k <= 250; ++k) {
     Button& button = b.button(screen, "Spel" + std::to_string(k), std::to_string(k));
-    button.bind("KiesSpecifiek", k, [&menu](int n) { menu.KiesSpecifiek(n); });
+    bindTo(button, menu, "KiesSpecifiek", k, &Menu::KiesSpecifiek);
     menu.SpelArray[k] = w.gridButtons[k - 1] = &button;
   }
 }
@@ -151,10 +161,10 @@ void buildRulesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& sc
 void buildEndScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Eindespel& eindespel, Object& screen) {
   menu.JeHebtUit = w.solved = &b.label(screen, "JeHebtUit");
   Button& newGame = b.button(screen, "EindNieuwSpelKnop");
-  newGame.bind("NieuwSpel", [&menu] { menu.NieuwSpel(); });
+  bindTo(newGame, menu, "NieuwSpel", &Menu::NieuwSpel);
   menu.NewGameEindtext = newGame.caption();
   Button& toMenu = b.button(screen, "EindMenuKnop", "MENU");
-  toMenu.bind("NaarMenu", [&menu] { menu.NaarMenu(); });
+  bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
   // One more round of the celebration, for the fun of it.
   Button& dance = b.button(screen, "DansKnop", "\\o/");
   dance.bind("DansSpelEinde", [&eindespel] { eindespel.DansSpelEinde(); });
@@ -164,11 +174,11 @@ void buildEndScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Eindespel& e
 void buildOtherGamesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
   for (int n = 1; n <= 8; ++n) {
     Button& game = b.button(screen, "DravonSpel" + std::to_string(n), "GAME " + std::to_string(n));
-    game.bind("NaarDravonSpel", n, [&menu](int g) { menu.NaarDravonSpel(g); });
+    bindTo(game, menu, "NaarDravonSpel", n, &Menu::NaarDravonSpel);
     w.otherGames[n - 1] = &game;
   }
   w.otherGamesBack = &b.button(screen, "DravonTerugKnop", "MENU");
-  w.otherGamesBack->bind("TerugnaarBeeldscherm", [&menu] { menu.TerugnaarBeeldscherm(); });
+  bindTo(*w.otherGamesBack, menu, "TerugnaarBeeldscherm", &Menu::TerugnaarBeeldscherm);
 }
 
 }  // namespace
