@@ -65,6 +65,13 @@ struct GridTest : ::testing::Test {
   GridGame game;
 };
 
+TEST(Grid, TheProgressColoursKeepTheirChannelValuesAsGiven) {
+  const Menu menu;
+  EXPECT_EQ(menu.gespeeldKleur, (platform::Color{255, 255, 0, 1}));
+  EXPECT_EQ(menu.speelKleur, (platform::Color{200, 200, 200, 1}));
+  EXPECT_EQ(menu.uitKleur, (platform::Color{0, 255, 0, 1}));
+}
+
 TEST_F(GridTest, AnEmptyStoreShowsLevel3AsUnplayedWithItsNumbers) {
   std::vector<platform::ColorSet> before;
   for (int k = 1; k <= 250; ++k) before.push_back(game.grid(k).colors);
