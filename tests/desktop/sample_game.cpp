@@ -1,0 +1,77 @@
+// A small game on the desktop backend for its end-to-end test: a row of cubes
+// in every look, a label and a button. Each tap on the middle cube advances
+// its look and counts the tap in the store ("taps") without saving, so only
+// the backend's own saves (quit, hidden window) can make it durable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/desktop_game.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace {
+
+using namespace velquor;
+
+class TapCounter : public platform::Component {
+ public:
+  std::vector<const platform::Material*> looks;
+  void pressEnd() override {
+    auto& store = platform().store();
+    const int taps = store.read("taps") + 1;
+    store.write("taps", taps);
+    object().component<platform::Renderer>()->setMaterial(
+        looks[static_cast<std::size_t>(taps) % looks.size()]);
+  }
+};
+
+void buildSample(platform::Scene& scene) {
+  platform::Object& eye = scene.createObject("Camera");
+  eye.setLocalPosition({0, 0, -12});
+  scene.setMainCamera(eye.addComponent<platform::Camera>(60));
+
+  std::vector<const platform::Material*> looks;
+  for (int look = 0; look <= 4; ++look)
+    looks.push_back(&scene.createMaterial("Look" + std::to_string(look), look));
+  const platform::Material& given = scene.createMaterial("Given", 2, true);
+
+  platform::Object& row = scene.createObject("Row");
+  row.rotate({0, 1, 0}, 30);
+  row.rotate({1, 0, 0}, -20);
+  const std::vector<const platform::Material*> rowLooks{looks[1], &given, looks[0], looks[3], looks[4]};
+  for (int i = 0; i < 5; ++i) {
+    platform::Object& cube = scene.createObject("Cube" + std::to_string(i), &row);
+    cube.setLocalPosition({static_cast<float>(i - 2) * 1.6f, 0, 0});
+    cube.setLocalScale(platform::Vec3(i == 2 ? 1.4f : 1.0f));
+    cube.addComponent<platform::Renderer>(rowLooks[static_cast<std::size_t>(i)]);
+    cube.addComponent<platform::BoxCollider>();
+    if (i == 2) cube.addComponent<TapCounter>().looks = looks;
+  }
+
+  auto& title = scene.createObject("Title").addComponent<platform::Label>("Sample ÉÀ");
+  auto& button = scene.createObject("Button").addComponent<platform::Button>();
+  auto& caption = scene.createObject("Caption", &button.object()).addComponent<platform::Label>("OK");
+  caption.color = {0.1f, 0.1f, 0.1f, 1};
+  scene.setLayout([&title, &button, &caption](platform::Vec2 size, float) {
+    title.rect = {0, size.y * 0.8f, size.x, size.y * 0.15f};
+    title.fontSize = size.y * 0.06f;
+    button.rect = {size.x * 0.3f, size.y * 0.05f, size.x * 0.4f, size.y * 0.1f};
+    caption.rect = button.rect;
+    caption.fontSize = size.y * 0.04f;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const desktop::ParsedOptions parsed =
+      desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s\n", parsed.error.c_str());
+    return 2;
+  }
+  return desktop::runDesktopGame({"Sample", VELQUOR_FONT_PATH, {{"Sample", buildSample}}, "Sample"},
+                                 parsed.options);
+}
