@@ -1,0 +1,155 @@
+"""The game end to end under Xvfb: it draws the cube and its labels, a click
+colours a grey cube, a mouse drag turns the cube (and does not with
+--no-mouse-touch), a closed and restarted game resumes the same puzzle, an
+unreadable store is moved aside, and bad options stop it with exit status 2.
+Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options)"""
+
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from x_harness import Window, saturation, seed_store, store_values
+
+VELQUOR = sys.argv.pop(1)
+CASE = sys.argv.pop(1)
+PORTRAIT = (540, 960)
+CUBE_BOX = (40, 250, 500, 710)  # the middle of the portrait window, where the cube stands
+
+
+def is_grey(p):
+    return saturation(p) < 12 and 70 < p[0] < 225
+
+
+def grey_pixels(shot, box=CUBE_BOX):
+    return sum(is_grey(p) for _, _, p in shot.region(*box))
+
+
+def coloured_pixels(shot, box=CUBE_BOX):
+    return sum(saturation(p) > 80 for _, _, p in shot.region(*box))
+
+
+def white_pixels(shot, box):
+    return sum(min(p) > 200 for _, _, p in shot.region(*box, step=1))
+
+
+def showing_cube(shot):
+    return grey_pixels(shot) > 2000
+
+
+def showing_rules(shot):
+    """The rules screen hides the cube and shows a face of colour swatches."""
+    return not showing_cube(shot) and coloured_pixels(shot) > 3000
+
+
+def grey_face_point(shot):
+    """A point well inside a grey cube's face, nearest the middle of the window."""
+    cx, cy = shot.width // 2, shot.height // 2
+    candidates = sorted((abs(x - cx) + abs(y - cy), x, y) for x, y, p in shot.region(*CUBE_BOX, step=3) if is_grey(p))
+    for _, x, y in candidates:
+        if all(is_grey(shot.pixel(x + dx, y + dy)) for dx in range(-6, 7, 2) for dy in range(-6, 7, 2)):
+            return x, y
+    raise AssertionError("no grey cube face in sight")
+
+
+class VelquorEndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.store = os.path.join(self.folder.name, "settings.db")
+
+    def start(self, *options, size=PORTRAIT):
+        window = Window(VELQUOR, "--windowed", f"{size[0]}x{size[1]}", "--store", self.store, *options)
+        self.addCleanup(window.end)
+        return window
+
+    def test_draws(self):
+        window = self.start()
+        cube = window.settled_shot(showing_cube)
+        self.assertGreater(coloured_pixels(cube), 500, "the given cubes show their colours")
+        self.assertGreater(white_pixels(cube, (0, 860, 540, 960)), 5000, "the play buttons are drawn")
+        # A first run shows the rules after a while: text all over the screen.
+        rules = window.settled_shot(showing_rules)
+        self.assertGreater(white_pixels(rules, (0, 0, 540, 300)), 800, "the rules' labels are drawn")
+        self.assertEqual(window.close(), 0)
+        landscape = self.start(size=(1280, 720))
+        shot = landscape.settled_shot(lambda s: grey_pixels(s, (340, 160, 940, 560)) > 2000)
+        self.assertLess(grey_pixels(shot, (0, 0, 300, 720)), 50, "the cube stands in the middle of a wide window")
+        self.assertEqual(landscape.close(), 0)
+
+    def test_tap(self):
+        seed_store(self.store, {"Spelkeus": 7})
+        window = self.start()
+        before = window.settled_shot(showing_cube)
+        x, y = grey_face_point(before)
+        window.click(x, y)
+        after = window.settled_shot(lambda shot: shot.pixel(x, y) != before.pixel(x, y))
+        self.assertGreater(saturation(after.pixel(x, y)), 60, "the tapped cube took a colour")
+        self.assertEqual(window.signal(), 0)
+        self.assertIn("velquor: 1\n", window.stderr(), "the tap logged its new colour index")
+        self.assertEqual(store_values(self.store)["Spelkeus"], 7)
+
+    def drag_cube(self, *options):
+        window = self.start(*options)
+        before = window.settled_shot(showing_cube)
+        window.drag(120, 480, 420, 480)
+        after = window.settled_shot(showing_cube)
+        self.assertEqual(window.close(), 0)
+        return before.share_differing(after, CUBE_BOX)
+
+    def test_drag(self):
+        seed_store(self.store, {"Spelkeus": 7})
+        self.assertGreater(self.drag_cube(), 0.3, "a mouse drag turns the cube as a finger does")
+        self.assertLess(self.drag_cube("--no-mouse-touch"), 0.005, "without mouse touches a drag turns nothing")
+
+    def test_resume(self):
+        first = self.start()
+        cube = first.settled_shot(showing_cube)
+        first.settled_shot(showing_rules)  # a first run shows the rules after a while
+        self.assertEqual(first.close(), 0)
+        self.assertEqual(store_values(self.store)["Spelkeus"], 1)
+
+        started = time.monotonic()
+        again = self.start()
+        resumed = again.settled_shot(showing_cube)
+        self.assertLess(cube.share_differing(resumed, CUBE_BOX), 0.005, "the same puzzle is back")
+        time.sleep(max(0.0, started + 6 - time.monotonic()))
+        self.assertTrue(showing_cube(again.shot()), "a resumed game shows no rules screen")
+        self.assertEqual(again.close(), 0)
+
+        os.remove(self.store)
+        seed_store(self.store, {"Spelkeus": 2})
+        other = self.start()
+        self.assertGreater(cube.share_differing(other.settled_shot(showing_cube), CUBE_BOX), 0.01,
+                           "another puzzle looks different")
+        self.assertEqual(other.close(), 0)
+
+    def test_store(self):
+        with open(self.store, "wb") as damaged:
+            damaged.write(b"this is not a database" * 100)
+        window = self.start()
+        window.settled_shot(showing_cube)
+        self.assertEqual(window.close(), 0)
+        self.assertIn("could not be read; kept it as", window.stderr())
+        aside = glob.glob(self.store + ".unreadable-*")
+        self.assertEqual(len(aside), 1, "the unreadable file is kept beside the new one")
+        with open(aside[0], "rb") as kept:
+            self.assertTrue(kept.read().startswith(b"this is not a database"))
+        self.assertEqual(store_values(self.store)["Spelkeus"], 1, "the game started afresh")
+
+    def test_options(self):
+        shown = subprocess.run([VELQUOR, "--help"], capture_output=True, text=True)
+        self.assertEqual(shown.returncode, 0)
+        for option in ("--windowed", "--lang", "--store", "--no-mouse-touch", "--frames"):
+            self.assertIn(option, shown.stdout)
+        for bad in (["--bogus"], ["--windowed", "12"], ["--lang"]):
+            run = subprocess.run([VELQUOR, *bad], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 2, bad)
+            self.assertIn("see velquor --help", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], f"VelquorEndToEnd.test_{CASE}"])
