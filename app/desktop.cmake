@@ -14,6 +14,12 @@ target_compile_definitions(velquor_desktop PUBLIC VELQUOR_FONT_PATH="${VELQUOR_F
 if(TARGET velquor_game AND EXISTS ${CMAKE_SOURCE_DIR}/scene/spel1.cpp)
   add_executable(velquor ${CMAKE_CURRENT_LIST_DIR}/velquor_main.cpp)
   target_link_libraries(velquor PRIVATE velquor_game velquor_desktop)
+
+  include(GNUInstallDirs)
+  install(TARGETS velquor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/velquor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/velquor-icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME velquor.svg)
 endif()
 
 # The empty window the figures script measures the game against.
