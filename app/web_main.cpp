@@ -37,9 +37,31 @@ constexpr const char* kStoreKey = "velquor.settings";
 
 // Everything the page runs, made once and kept until the page goes.
 struct WebGame {
-  explicit WebGame(std::unique_ptr<SceneRenderer> sceneRenderer) : renderer(std::move(sceneRenderer)) {
+  WebGame() {
     engine.addScene(std::string(velquor::kSpel1), velquor::buildSpel1);
     engine.loadScene(velquor::kSpel1);
+  }
+
+  // Makes the WebGL2 context and the renderer, then starts the frame loop;
+  // false, with the page saying why, when this browser cannot run the game.
+  bool start() {
+    if (!velquor::engine::makeWebGl2Context(kCanvas)) {
+      velquor::engine::showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
+      return false;
+    }
+    std::string error;
+    renderer = SceneRenderer::create(velquor::engine::webGlFunction, /*desktopGl=*/false,
+                                     velquor::engine::embeddedFont(), error);
+    if (!renderer) {
+      velquor::engine::showCannotRun("Velquor cannot draw here: " + error);
+      return false;
+    }
+    loop = std::make_unique<MainLoop>([this](double now) {
+      engine.frame(now);
+      renderer->draw(engine, canvas.size());
+    });
+    hook = std::make_unique<TestHook>(engine, canvas, *loop);
+    return true;
   }
 
   void log(std::string_view line) { host.log(line); }
@@ -48,31 +70,19 @@ struct WebGame {
   SettingsStore store{velquor::engine::openLocalStorageStore(kStoreKey, [this](auto line) { log(line); }),
                       [this](auto line) { log(line); }};
   Engine engine{host, store};
+  // Sized before the context is made, so the browser allocates one drawing
+  // buffer rather than a small one and then the real one.
   Canvas canvas{kCanvas, [this](Vec2 size, float ratio) { engine.resize(size, ratio); }};
-  std::unique_ptr<SceneRenderer> renderer;
   InputForwarder input{canvas, engine.events()};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
-  MainLoop loop{[this](double now) {
-    engine.frame(now);
-    renderer->draw(engine, canvas.size());
-  }};
-  TestHook hook{engine, canvas, loop};
+  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<MainLoop> loop;
+  std::unique_ptr<TestHook> hook;
 };
 
 }  // namespace
 
 int main() {
-  if (!velquor::engine::makeWebGl2Context(kCanvas)) {
-    velquor::engine::showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
-    return 1;
-  }
-  std::string error;
-  auto renderer = SceneRenderer::create(velquor::engine::webGlFunction, /*desktopGl=*/false,
-                                        velquor::engine::embeddedFont(), error);
-  if (!renderer) {
-    velquor::engine::showCannotRun("Velquor cannot draw here: " + error);
-    return 1;
-  }
-  new WebGame(std::move(renderer));  // lives as long as the page
-  return 0;
+  auto* game = new WebGame();  // lives as long as the page
+  return game->start() ? 0 : 1;
 }

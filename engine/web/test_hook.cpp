@@ -36,7 +36,8 @@ TestHook::TestHook(const Engine& engine, const Canvas& canvas, const MainLoop& l
 const char* TestHook::stateJson() {
   const platform::Vec2 size = canvas_.size();
   json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) + ",\"size\":[" + number(size.x) + "," +
-          number(size.y) + "],\"pixelRatio\":" + number(canvas_.pixelRatio());
+          number(size.y) + "],\"pixelRatio\":" + number(canvas_.pixelRatio()) + ",\"language\":\"" +
+          engine_.systemLanguage() + "\"";
   const platform::Scene* scene = engine_.scene();
   if (!scene) return (json_ += "}").c_str();
 

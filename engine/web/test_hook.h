@@ -3,6 +3,7 @@
 //   frames      frames run so far
 //   size        [width, height] of the canvas's drawing buffer, device pixels
 //   pixelRatio  devicePixelRatio in use
+//   language    the system language the game is told (two letters or "")
 //   fov         the main camera's vertical field of view, degrees
 //   rotation    [x, y, z, w]: world rotation of the object carrying the cubes
 //   cubes       one entry per drawn cube, in cube-number order:

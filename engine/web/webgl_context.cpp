@@ -14,15 +14,13 @@
 
 namespace velquor::engine {
 
+// The browser's default attributes: alpha, depth, antialiasing. The renderer
+// needs no extension, and turning them all on costs the first frame tens of ms.
 bool makeWebGl2Context(const std::string& selector) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
-  attributes.minorVersion = 0;
-  attributes.alpha = false;
-  attributes.depth = true;
-  attributes.stencil = false;
-  attributes.antialias = true;
+  attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector.c_str(), &attributes);
   return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;

@@ -6,8 +6,8 @@
 
 namespace velquor::engine {
 
-// Creates an opaque WebGL2 context with depth on the canvas named by
-// `selector` and makes it current; false when the browser has no WebGL2.
+// Creates a WebGL2 context on the canvas named by `selector` and makes it
+// current; false when the browser has no WebGL2.
 bool makeWebGl2Context(const std::string& selector);
 
 // The linked function of that name ("glClear") among those the renderer

@@ -1,0 +1,203 @@
+// The web game as a player meets it on a phone: Debian's Chromium, a 360x640
+// touch screen, the built site served on 127.0.0.1.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import {
+  allCubesShown,
+  firstFrame,
+  gameState,
+  givens,
+  launchBrowser,
+  nextFrame,
+  openGame,
+  phone,
+  startServer,
+  storeKey,
+  touchPath,
+} from "./harness.mjs";
+import { decodePng } from "./png.mjs";
+
+const resumedPuzzle = 300;  // not a first run: no rules screen comes up
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A phone whose store already holds `settings` at its first visit.
+async function phoneWithStore(settings) {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(
+    ([key, text]) => {
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, text);
+    },
+    [storeKey, JSON.stringify(settings)],
+  );
+  return context;
+}
+
+function storedSettings(page) {
+  return page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storeKey);
+}
+
+function rotationAngle(a, b) {
+  const dot = Math.abs(a.reduce((sum, value, i) => sum + value * b[i], 0));
+  return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
+}
+
+test("the first frame shows more than the clear colour", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  const state = await gameState(page);
+  assert.ok(state.frames >= 1);
+  assert.deepEqual(state.size, [720, 1280]);
+
+  const { pixels } = decodePng(await page.screenshot());
+  const counts = new Map();
+  for (let i = 0; i < pixels.length; i += 4) {
+    const colour = pixels.readUInt32BE(i);
+    counts.set(colour, (counts.get(colour) ?? 0) + 1);
+  }
+  const total = pixels.length / 4;
+  const background = Math.max(...counts.values());
+  assert.ok(total - background > total / 100, "at least 1% of the screen is drawn over the clear colour");
+  assert.ok(counts.size > 20, "the drawing has shades, not one flat colour");
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("a first run writes Spelkeus = 1 and reads the system language", async () => {
+  const context = await browser.newContext({ ...phone, locale: "nl-BE" });
+  const page = await openGame(context, server.url);
+  await page.waitForFunction((key) => localStorage.getItem(key) !== null, storeKey);
+  assert.equal((await storedSettings(page)).Spelkeus, 1);
+  assert.equal((await gameState(page)).language, "nl");
+  await context.close();
+});
+
+test("a tap on a free cube changes its colour and nothing else", async () => {
+  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
+  const page = await openGame(context, server.url);
+  const before = await allCubesShown(page);
+  const target = before.cubes.findIndex((cube) => !cube.fixed && cube.front);
+  assert.notEqual(target, -1, "a free cube faces the camera");
+
+  await page.touchscreen.tap(before.cubes[target].x, before.cubes[target].y);
+  await page.waitForFunction((n) => window.velquorState().cubes[n].look !== 0, target);
+  const after = await gameState(page);
+  assert.equal(before.cubes[target].look, 0);
+  assert.equal(after.cubes[target].look, 1);
+  after.cubes.forEach((cube, n) => n !== target && assert.equal(cube.look, before.cubes[n].look));
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("a one-finger drag turns the cube without colouring it", async () => {
+  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
+  const page = await openGame(context, server.url);
+  const before = await allCubesShown(page);
+
+  const steps = Array.from({ length: 11 }, (_, i) => [[100 + 12 * i, 320]]);
+  await touchPath(page, steps);
+  await nextFrame(page);
+  const after = await gameState(page);
+  // 120 CSS pixels are 240 screen pixels at 0.4 degree each.
+  assert.ok(rotationAngle(before.rotation, after.rotation) > 45, "the cube turned");
+  assert.equal(after.fov, before.fov);
+  assert.deepEqual(
+    after.cubes.map((cube) => cube.look),
+    before.cubes.map((cube) => cube.look),
+  );
+  await context.close();
+});
+
+test("spreading two fingers zooms in", async () => {
+  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
+  const page = await openGame(context, server.url);
+  const before = await gameState(page);
+
+  const steps = Array.from({ length: 11 }, (_, i) => [
+    [140 - 4 * i, 320],
+    [220 + 4 * i, 320],
+  ]);
+  await touchPath(page, steps);
+  await nextFrame(page);
+  const after = await gameState(page);
+  // The fingers moved 80 CSS pixels apart, 160 screen pixels at 0.1 degree each.
+  assert.ok(after.fov < before.fov - 10, `field of view ${before.fov} became ${after.fov}`);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("a reload resumes the stored puzzle", async () => {
+  const firstRun = await browser.newContext(phone);
+  const firstPuzzle = givens(await gameState(await openGame(firstRun, server.url)));
+  await firstRun.close();
+
+  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
+  const page = await openGame(context, server.url);
+  const resumed = givens(await gameState(page));
+  assert.notDeepEqual(resumed, firstPuzzle);
+
+  await page.reload();
+  await firstFrame(page);
+  assert.deepEqual(givens(await gameState(page)), resumed);
+  assert.equal((await storedSettings(page)).Spelkeus, resumedPuzzle);
+  await context.close();
+});
+
+test("an unreadable store is kept aside and the game starts afresh", async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript((key) => {
+    if (localStorage.getItem(key) === null) localStorage.setItem(key, "{broken");
+  }, storeKey);
+  const page = await context.newPage();
+  const logged = [];
+  page.on("console", (message) => logged.push(message.text()));
+  await page.goto(server.url);
+  await firstFrame(page);
+  await page.waitForFunction((key) => localStorage.getItem(key) !== "{broken", storeKey);
+
+  assert.equal((await storedSettings(page)).Spelkeus, 1);
+  const aside = await page.evaluate((key) => {
+    const names = Object.keys(localStorage).filter((name) => name.startsWith(`${key}.unreadable-`));
+    return names.map((name) => localStorage.getItem(name));
+  }, storeKey);
+  assert.deepEqual(aside, ["{broken"]);
+  assert.equal(logged.filter((line) => line.includes("could not be read")).length, 1);
+  await context.close();
+});
+
+test("turning the phone refits the canvas", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await page.setViewportSize({ width: 640, height: 360 });
+  await page.waitForFunction(() => window.velquorState().size[0] === 1280);
+  assert.deepEqual((await gameState(page)).size, [1280, 720]);
+  await context.close();
+});
+
+test("with the server stopped a reload still starts the game", async () => {
+  const ownServer = await startServer();
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, ownServer.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await ownServer.stop();
+
+  await page.reload();
+  await firstFrame(page);
+  const state = await gameState(page);
+  assert.ok(state.frames >= 1);
+  assert.equal(state.cubes.length, 56);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
