@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/picking.h"
+#include "engine/render/look_tiles_texture.h"
 #include "engine/render/puzzle_looks.h"
 #include "engine/render/shader_program.h"
 #include "platform/object.h"
@@ -64,15 +65,14 @@ layout(location = 3) in vec4 aWorld0;
 layout(location = 4) in vec4 aWorld1;
 layout(location = 5) in vec4 aWorld2;
 layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in vec2 aLook;
+layout(location = 7) in float aTile;
 uniform mat4 uViewProjection;
 uniform vec3 uLight;
 uniform vec3 uEye;
 // Each face is flat and small: light it per corner, not per pixel.
 out vec2 vLight;  // diffuse factor, highlight
 out vec2 vFace;
-flat out int vLook;
-flat out int vFixed;
+flat out float vTile;
 void main() {
   mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
   vec4 p = world * vec4(aPosition, 1.0);
@@ -81,38 +81,23 @@ void main() {
   float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - p.xyz))), 0.0), 32.0);
   vLight = vec2(0.42 + 0.62 * diffuse, 0.16 * shine);
   vFace = aFace;
-  vLook = int(aLook.x + 0.5);
-  vFixed = int(aLook.y + 0.5);
+  vTile = aTile;
   gl_Position = uViewProjection * p;
 }
 )";
 
-constexpr const char* kFragmentHead = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vLight;
 in vec2 vFace;
-flat in int vLook;
-flat in int vFixed;
+flat in float vTile;
+uniform mediump sampler2DArray uTiles;
 out vec4 fragColour;
-)";
-
-constexpr const char* kFragmentMain = R"(
 void main() {
-  vec3 base = kLook[vLook];
-  float edge = max(abs(vFace.x), abs(vFace.y));
-  if (vLook > 0) {
-    float d = symbolDistance(vLook, vFace);
-    float w = fwidth(d);
-    base = mix(base, kSymbol[vLook], 0.9 - 0.9 * smoothstep(-w, w, d));
-  }
-  if (vFixed == 1) {
-    // A given cube: an engraved frame inside the rim says it cannot change.
-    float frame = abs(edge - 0.74) - 0.05;
-    float w = fwidth(frame);
-    base *= 0.55 + 0.45 * smoothstep(-w, w, frame);
-  }
-  float rim = 1.0 - 0.45 * smoothstep(0.80, 1.0, edge);
-  fragColour = vec4(base * vLight.x * rim + vLight.y, 1.0);
+  vec3 look = texture(uTiles, vec3(vFace * 0.5 + 0.5, vTile)).rgb;
+  // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
+  float rim = 1.0 - 0.45 * smoothstep(0.80, 1.0, max(abs(vFace.x), abs(vFace.y)));
+  fragColour = vec4(look * vLight.x * rim + vLight.y, 1.0);
 }
 )";
 
@@ -126,9 +111,10 @@ CubePass::~CubePass() {
 }
 
 bool CubePass::init(bool desktopGl, std::string& error) {
-  program_ = buildProgram(gl_, desktopGl, kVertexShader,
-                          std::string(kFragmentHead) + puzzleLooksGlsl() + kFragmentMain, error);
+  program_ = buildProgram(gl_, desktopGl, kVertexShader, kFragmentShader, error);
   if (!program_) return false;
+  gl_.UseProgram(program_);
+  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uTiles"), kLookTilesUnit);
   viewProjection_ = gl_.GetUniformLocation(program_, "uViewProjection");
   light_ = gl_.GetUniformLocation(program_, "uLight");
   eye_ = gl_.GetUniformLocation(program_, "uEye");
@@ -152,7 +138,7 @@ bool CubePass::init(bool desktopGl, std::string& error) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint column = 0; column < 5; ++column) {
     gl_.EnableVertexAttribArray(3 + column);
-    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
+    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
     gl_.VertexAttribDivisor(3 + column, 1);
   }
@@ -175,7 +161,7 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
     const platform::Material* material = renderer->material();
     const int look = material ? std::clamp(material->look, 0, 4) : 0;
     const bool fixed = material && material->fixed && look > 0;
-    instances_.push_back({object.worldMatrix(), static_cast<float>(look), fixed ? 1.0f : 0.0f});
+    instances_.push_back({object.worldMatrix(), static_cast<float>(lookTile(look, fixed))});
     depths_.push_back(glm::dot(object.position() - eye.position(), eye.forward()));
   }
   // Nearest first, so hidden faces fail the depth test before shading.

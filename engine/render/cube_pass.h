@@ -24,8 +24,7 @@ class CubePass {
  private:
   struct Instance {
     glm::mat4 world;
-    float look;
-    float fixed;
+    float tile;  // lookTile()
   };
   void collect(const platform::Scene& scene, const platform::Camera& camera);
 

@@ -37,6 +37,7 @@ namespace velquor::render {
   X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
   X(FRONTFACE, FrontFace)                             \
   X(GENBUFFERS, GenBuffers)                           \
+  X(GENERATEMIPMAP, GenerateMipmap)                   \
   X(GENTEXTURES, GenTextures)                         \
   X(GENVERTEXARRAYS, GenVertexArrays)                 \
   X(GETINTEGERV, GetIntegerv)                         \
@@ -49,6 +50,7 @@ namespace velquor::render {
   X(PIXELSTOREI, PixelStorei)                         \
   X(SHADERSOURCE, ShaderSource)                       \
   X(TEXIMAGE2D, TexImage2D)                           \
+  X(TEXIMAGE3D, TexImage3D)                           \
   X(TEXPARAMETERI, TexParameteri)                     \
   X(UNIFORM1I, Uniform1i)                             \
   X(UNIFORM2F, Uniform2f)                             \

@@ -1,47 +1,81 @@
 #include "engine/render/puzzle_looks.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 namespace velquor::render {
 
 namespace {
 
-std::string vec3Array(const char* name, const std::array<Rgb, 5>& colours) {
-  std::string glsl = std::string("const vec3 ") + name + "[5] = vec3[5](";
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    char item[64];
-    std::snprintf(item, sizeof item, "%svec3(%.3f, %.3f, %.3f)", i ? ", " : "", colours[i].r, colours[i].g,
-                  colours[i].b);
-    glsl += item;
-  }
-  return glsl + ");\n";
+float boxDistance(float x, float y, float halfX, float halfY) {
+  const float dx = std::abs(x) - halfX, dy = std::abs(y) - halfY;
+  return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
 }
 
-constexpr const char* kSymbolDistance = R"(
-float boxDistance(vec2 p, vec2 halfSize) {
-  vec2 d = abs(p) - halfSize;
-  return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
+// An upright equilateral triangle of circumradius-like size r, centred on 0.
+float triangleDistance(float x, float y, float r) {
+  const float k = std::sqrt(3.0f);
+  x = std::abs(x) - r;
+  y = y + r / k;
+  if (x + k * y > 0) {
+    const float nx = (x - k * y) / 2, ny = (-k * x - y) / 2;
+    x = nx;
+    y = ny;
+  }
+  x -= std::clamp(x, -2 * r, 0.0f);
+  return -std::hypot(x, y) * (y > 0 ? 1.0f : -1.0f);
 }
-float triangleDistance(vec2 p, float r) {
-  const float k = 1.7320508;
-  p.x = abs(p.x) - r;
-  p.y = p.y + r / k;
-  if (p.x + k * p.y > 0.0) p = vec2(p.x - k * p.y, -k * p.x - p.y) / 2.0;
-  p.x -= clamp(p.x, -2.0 * r, 0.0);
-  return -length(p) * sign(p.y);
+
+// Signed distance from (x, y), -1..1 across the face with y up, to the look's
+// symbol; negative inside.
+float symbolDistance(int look, float x, float y) {
+  switch (look) {
+    case 1:
+      return std::hypot(x, y) - 0.36f;
+    case 2:
+      return triangleDistance(x, y + 0.08f, 0.46f);
+    case 3:
+      return boxDistance(x, y, 0.31f, 0.31f);
+    default:
+      return std::min(boxDistance(x, y, 0.42f, 0.12f), boxDistance(x, y, 0.12f, 0.42f));
+  }
 }
-float symbolDistance(int look, vec2 p) {
-  if (look == 1) return length(p) - 0.36;
-  if (look == 2) return triangleDistance(p + vec2(0.0, 0.08), 0.46);
-  if (look == 3) return boxDistance(p, vec2(0.31));
-  return min(boxDistance(p, vec2(0.42, 0.12)), boxDistance(p, vec2(0.12, 0.42)));
+
+// How much of a texel a shape covers, from the distance to its edge.
+float coverage(float distance, float texel) { return std::clamp(0.5f - distance / texel, 0.0f, 1.0f); }
+
+Rgb mix(Rgb a, Rgb b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-)";
 
 }  // namespace
 
-std::string puzzleLooksGlsl() {
-  return vec3Array("kLook", kLookColours) + vec3Array("kSymbol", kSymbolColours) + kSymbolDistance;
+std::vector<unsigned char> drawLookTiles() {
+  constexpr int n = kLookTileSize;
+  constexpr float texel = 2.0f / n;
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(kLookTiles) * n * n * 4);
+  auto out = rgba.begin();
+  for (int tile = 0; tile < kLookTiles; ++tile) {
+    const int look = tile % 5;
+    const bool fixed = tile >= 5;
+    for (int row = 0; row < n; ++row)
+      for (int column = 0; column < n; ++column) {
+        const float x = (static_cast<float>(column) + 0.5f) * texel - 1;
+        const float y = (static_cast<float>(row) + 0.5f) * texel - 1;
+        Rgb colour = kLookColours[static_cast<std::size_t>(look)];
+        if (look > 0)
+          colour = mix(colour, kSymbolColours[look], 0.9f * coverage(symbolDistance(look, x, y), texel));
+        if (fixed) {
+          // A given cube: an engraved frame inside the rim says it cannot change.
+          const float frame = std::abs(std::max(std::abs(x), std::abs(y)) - 0.74f) - 0.05f;
+          const float dark = 1 - 0.45f * coverage(frame, texel);
+          colour = {colour.r * dark, colour.g * dark, colour.b * dark};
+        }
+        for (float channel : {colour.r, colour.g, colour.b, 1.0f})
+          *out++ = static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+      }
+  }
+  return rgba;
 }
 
 }  // namespace velquor::render

@@ -1,10 +1,13 @@
 // The puzzle's looks, shared by the cubes and the colour swatches: grey and
 // four colours that differ in lightness as well as hue (so they stay apart for
-// the common colour-vision deficiencies), each with its own symbol.
+// the common colour-vision deficiencies), each with its own symbol, and a frame
+// that marks a given cube. They are drawn once, on the CPU, into square tiles
+// that the shaders sample, which costs a software rasteriser far less than
+// working the shapes out for every pixel.
 #pragma once
 
 #include <array>
-#include <string>
+#include <vector>
 
 namespace velquor::render {
 
@@ -30,9 +33,12 @@ inline constexpr std::array<Rgb, 5> kSymbolColours{{
     {1.00f, 1.00f, 1.00f},
 }};
 
-// GLSL ES 3.00 definitions of kLook[5], kSymbol[5] and
-// `float symbolDistance(int look, vec2 p)`: the signed distance from p
-// (-1..1 across the face, y up) to the look's symbol, negative inside.
-std::string puzzleLooksGlsl();
+inline constexpr int kLookTileSize = 64;
+// Tile `look` is a free look, tile 5 + `look` the same look given.
+inline constexpr int kLookTiles = 10;
+inline int lookTile(int look, bool fixed) { return look + (fixed ? 5 : 0); }
+
+// RGBA bytes of every tile, one after another, each from its bottom row up.
+std::vector<unsigned char> drawLookTiles();
 
 }  // namespace velquor::render

@@ -2,6 +2,7 @@
 
 #include "engine/render/cube_pass.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/look_tiles_texture.h"
 #include "engine/render/widget_pass.h"
 
 namespace velquor::render {
@@ -11,7 +12,8 @@ constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
 }  // namespace
 
 struct SceneRenderer::Passes {
-  explicit Passes(const Gl& gl) : cubes(gl), widgets(gl, atlas) {}
+  explicit Passes(const Gl& gl) : tiles(gl), cubes(gl), widgets(gl, atlas) {}
+  LookTilesTexture tiles;
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/render/puzzle_looks.h"
+#include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
 #include "platform/object.h"
 
@@ -59,13 +59,11 @@ uniform sampler2D uGlyphs;
 void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vShape.xy).r); }
 )";
 
-// vStyle.y is the look (1..4) whose colour and symbol the swatch shows.
+// vStyle.y is the look (1..4) whose tile the swatch shows.
 constexpr const char* kSwatchMain = R"(
+uniform mediump sampler2DArray uTiles;
 void main() {
-  int look = int(vStyle.y + 0.5);
-  float s = symbolDistance(look, vShape.xy / min(vShape.z, vShape.w));
-  float w = fwidth(s);
-  vec3 colour = mix(kLook[look], kSymbol[look], 0.9 - 0.9 * smoothstep(-w, w, s));
+  vec3 colour = texture(uTiles, vec3(vShape.xy / vShape.zw * 0.5 + 0.5, vStyle.y)).rgb;
   fragColour = vec4(colour, vColour.a * cover());
 }
 )";
@@ -95,15 +93,17 @@ WidgetPass::~WidgetPass() {
 }
 
 bool WidgetPass::init(bool desktopGl, std::string& error) {
-  const std::string mains[kKinds] = {kShapeMain, kGlyphMain, puzzleLooksGlsl() + kSwatchMain};
+  const char* const mains[kKinds] = {kShapeMain, kGlyphMain, kSwatchMain};
   for (int kind = 0; kind < kKinds; ++kind) {
     Program& program = programs_[kind];
-    program.id = buildProgram(gl_, desktopGl, kVertexShader, kFragmentHead + mains[kind], error);
+    program.id = buildProgram(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]), error);
     if (!program.id) return false;
     program.screen = gl_.GetUniformLocation(program.id, "uScreen");
   }
   gl_.UseProgram(programs_[kGlyph].id);
   gl_.Uniform1i(gl_.GetUniformLocation(programs_[kGlyph].id, "uGlyphs"), 0);
+  gl_.UseProgram(programs_[kSwatch].id);
+  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kSwatch].id, "uTiles"), kLookTilesUnit);
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
