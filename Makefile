@@ -36,6 +36,9 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_LONG_SECONDS)
 
+bench: build fuzz-build
+	@bench/figures.sh $(BUILD) $(FUZZ_BUILD)
+
 fuzz-build: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers

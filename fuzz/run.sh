@@ -23,13 +23,15 @@ failed=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
-  seeds=() max_len=4096
+  seeds=() options=(-max_len=4096)
   case $target in
-    store_file_fuzz) seeds=("$store_seeds") max_len=65536 ;;  # a store file is a few 4 KB pages
+    store_file_fuzz) seeds=("$store_seeds") options=(-max_len=65536) ;;  # a file of a few 4 KB pages
     script_reader_fuzz) mapfile -t seeds <<<"$script_seeds" ;;
+    # Long streams of actions from the start: a short one rarely reaches the dance.
+    input_stream_fuzz) options=(-max_len=1024 -len_control=0) ;;
   esac
   log=$out/$target.log
-  if "$out/$target" -max_total_time="$seconds" -max_len=$max_len -timeout=30 -print_final_stats=1 \
+  if "$out/$target" -max_total_time="$seconds" "${options[@]}" -timeout=30 -print_final_stats=1 \
     -artifact_prefix="$out/$target-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     status=ok
   else

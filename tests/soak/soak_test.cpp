@@ -65,6 +65,7 @@ TEST_F(Soak, TenThousandInterruptedReloadsKeepMemoryLevel) {
     if (reload == kSettled) settled = bytesInUse();
   }
   const std::int64_t growth = bytesInUse() - settled;
+  RecordProperty("memory_after_first_100_bytes", std::to_string(settled));
   RecordProperty("memory_growth_bytes", std::to_string(growth));
   std::cout << "soak: " << kReloads << " reloads (" << dances << " in the dance), memory in use " << growth
             << " bytes above the level after " << kSettled << '\n';
