@@ -2,6 +2,8 @@
 # with the shared renderer and the font compiled in. tools/web-build.sh
 # builds it with emcmake and assembles the page around it (web/).
 if(EMSCRIPTEN)
+  # The renderer shared with the desktop game; app/desktop.cmake adds it when
+  # that is built too.
   if(NOT TARGET velquor_render)
     add_subdirectory(${PROJECT_SOURCE_DIR}/engine/render ${CMAKE_BINARY_DIR}/engine/render)
   endif()

@@ -1,12 +1,13 @@
 // Figures of the web game, measured on this machine in one run:
-//   - what a first visit downloads: every file of the site (the page's own
-//     requests plus the offline cache's), each gzipped as a server would send it;
+//   - what a first visit downloads: every file the server sends in full (not
+//     "not modified") to the page and to its offline cache until the cache is
+//     filled, each gzipped as a server would send it;
 //   - navigation to the first drawn frame on a 360x640 phone, against a bare
 //     WebGL2 page that only clears its canvas, timed alternately in fresh
 //     browser contexts (the median of each).
 //
 //   node bench/web_figures.mjs [SITE]      (SITE defaults to build/web)
-import { readdirSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -15,51 +16,63 @@ import { firstFrame, launchBrowser, phone, siteDir, startServer } from "../tests
 
 const site = process.argv[2] ?? siteDir;
 const bare = path.join(path.dirname(fileURLToPath(import.meta.url)), "web_bare");
-const runs = 7;
+const runs = 9;
 const sizeGoalKb = 250;
 const timeGoalRatio = 1.5;
 
-function gzippedKb(dir) {
-  let bytes = 0;
-  for (const file of readdirSync(dir)) bytes += gzipSync(readFileSync(path.join(dir, file)), { level: 9 }).length;
-  return bytes / 1024;
-}
-
-async function firstFrameMs(browser, url) {
+// Opens `url` in a fresh phone; resolves to the first frame's time after navigation (ms).
+async function firstVisit(browser, url, { untilCached = false } = {}) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(url);
   await firstFrame(page);
   const ms = await page.evaluate(() => performance.getEntriesByName("velquor-first-frame")[0].startTime);
+  if (untilCached) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await context.close();
   return ms;
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-const [gameServer, bareServer] = await Promise.all([startServer(site), startServer(bare)]);
-const browser = await launchBrowser();
-const times = { game: [], bare: [] };
-try {
-  for (let i = 0; i < runs; i++) {
-    times.game.push(await firstFrameMs(browser, gameServer.url));
-    times.bare.push(await firstFrameMs(browser, bareServer.url));
+function downloadedKb(dir, requests) {
+  let bytes = 0;
+  for (const { path: served, status } of requests) {
+    if (status !== 200) continue;
+    const file = served === "/" ? "index.html" : served.slice(1);
+    bytes += gzipSync(readFileSync(path.join(dir, file)), { level: 9 }).length;
   }
-} finally {
-  await browser.close();
-  await Promise.all([gameServer.stop(), bareServer.stop()]);
+  return bytes / 1024;
 }
 
-const size = gzippedKb(site);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const browser = await launchBrowser();
+const sizes = {};
+const times = { game: [], bare: [] };
+try {
+  for (const [name, dir] of [["game", site], ["bare", bare]]) {
+    const server = await startServer(dir);
+    await firstVisit(browser, server.url, { untilCached: name === "game" });
+    sizes[name] = downloadedKb(dir, server.requests);
+    await server.stop();
+  }
+  const [gameServer, bareServer] = await Promise.all([startServer(site), startServer(bare)]);
+  for (let i = 0; i < runs; i++) {
+    times.game.push(await firstVisit(browser, gameServer.url));
+    times.bare.push(await firstVisit(browser, bareServer.url));
+  }
+  await Promise.all([gameServer.stop(), bareServer.stop()]);
+} finally {
+  await browser.close();
+}
+
 const game = median(times.game);
 const reference = median(times.bare);
 const rows = [
   ["figure", "value", "goal", "reference"],
   [
     "first visit download, gzipped",
-    `${size.toFixed(1)} KB`,
+    `${sizes.game.toFixed(1)} KB`,
     `<= ${sizeGoalKb} KB`,
-    `bare WebGL2 page ${gzippedKb(bare).toFixed(1)} KB`,
+    `bare WebGL2 page ${sizes.bare.toFixed(1)} KB`,
   ],
   [
     `navigation -> first frame, 360x640 (median of ${runs})`,
@@ -70,4 +83,4 @@ const rows = [
 ];
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());
-if (size > sizeGoalKb || game / reference > timeGoalRatio) console.log("a goal is missed");
+if (sizes.game > sizeGoalKb || game / reference > timeGoalRatio) console.log("a goal is missed");

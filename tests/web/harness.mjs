@@ -26,19 +26,25 @@ export const phone = {
   locale: "en-US",
 };
 
-// Serves `dir` with web/serve.py on a free port until stop() is called.
+// Serves `dir` with web/serve.py on a free port until stop() is called;
+// `requests` lists what it answered, as { path, status }.
 export async function startServer(dir = siteDir) {
   const server = spawn("python3", [path.join(repoRoot, "web/serve.py"), dir, "--port", "0"], {
-    stdio: ["ignore", "pipe", "ignore"],
+    stdio: ["ignore", "pipe", "pipe"],
   });
   const exited = new Promise((resolve) => server.once("exit", resolve));
-  const lines = createInterface({ input: server.stdout });
+  const requests = [];
+  createInterface({ input: server.stderr }).on("line", (line) => {
+    const answered = /"GET (\S+) HTTP\/[\d.]+" (\d{3})/.exec(line);
+    if (answered) requests.push({ path: answered[1], status: Number(answered[2]) });
+  });
   const url = await new Promise((resolve, reject) => {
-    lines.once("line", resolve);
+    createInterface({ input: server.stdout }).once("line", resolve);
     server.once("exit", (code) => reject(new Error(`web/serve.py ended (${code}) before serving`)));
   });
   return {
     url,
+    requests,
     async stop() {
       server.kill();
       await exited;
