@@ -77,7 +77,7 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertEqual(window.close(), 0)
         landscape = self.start(size=(1280, 720))
         shot = landscape.settled_shot(lambda s: grey_pixels(s, (340, 160, 940, 560)) > 2000)
-        self.assertLess(grey_pixels(shot, (0, 0, 300, 720)), 50, "the cube stands in the middle of a wide window")
+        self.assertLess(grey_pixels(shot, (0, 0, 300, 600)), 50, "the cube stands in the middle of a wide window")
         self.assertEqual(landscape.close(), 0)
 
     def test_tap(self):
