@@ -24,8 +24,9 @@ done
 
 # Emscripten's JavaScript tools find Debian's acorn through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log" >&2; exit 1; }
+mkdir -p "$build"
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --target velquor-web -j "$(nproc)"
 
 site=$out.assembling
