@@ -177,6 +177,27 @@ test("an unreadable store is kept aside and the game starts afresh", async () =>
   await context.close();
 });
 
+test("a full storage keeps the progress in memory with one console line", async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException("full", "QuotaExceededError");
+    };
+  });
+  const page = await context.newPage();
+  const logged = [];
+  page.on("console", (message) => logged.push(message.text()));
+  await page.goto(server.url);
+  await firstFrame(page);
+  await page.reload();
+  await firstFrame(page);
+  await nextFrame(page);
+
+  assert.equal(logged.filter((line) => line.includes("refused to save")).length, 2, "one line per page load");
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), storeKey), null);
+  await context.close();
+});
+
 test("turning the phone refits the canvas", async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
@@ -193,7 +214,8 @@ test("with the server stopped a reload still starts the game", async () => {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await ownServer.stop();
 
-  await page.reload();
+  const response = await page.reload();
+  assert.ok(response.fromServiceWorker(), "the page came from the offline cache");
   await firstFrame(page);
   const state = await gameState(page);
   assert.ok(state.frames >= 1);
