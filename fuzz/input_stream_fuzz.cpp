@@ -2,17 +2,21 @@
 // up to ten fingers, loose pointer and touch events, clicks on any shown
 // button in any order, presses on cubes, whole solutions (which start the
 // dance), waits, screen resizes and scene reloads at any moment of the reveal
-// and the dance. Nothing may crash or read outside an array, and the current
-// puzzle stays a puzzle number.
+// and the dance, from an empty store or one with damaged values. Nothing may
+// crash or read outside an array, and unless the store held a damaged choice
+// the current puzzle stays a puzzle number.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "menu/menu.h"
 #include "platform/widgets.h"
+#include "progress/levels.h"
+#include "progress/progress_keys.h"
 #include "tests/game/play_support.h"
 
 namespace {
@@ -29,6 +33,7 @@ class Player {
   explicit Player(FuzzedDataProvider& input) : in_(input) {}
 
   void play() {
+    if (in_.ConsumeBool()) damageStore();
     game_.start();
     for (int action = 0; action < kMaxActions && in_.remaining_bytes() > 0; ++action) {
       act();
@@ -179,8 +184,38 @@ class Player {
       if (game_.givens()[n] == 0 && game_.kubus(n).activeInHierarchy()) game_.colour(n, solution[n]);
   }
 
+  // A few keys of the progress store get any value at all.
+  void damageStore() {
+    for (int n = in_.ConsumeIntegralInRange(1, 8); n > 0; --n) {
+      const std::string key = progressKey();
+      const std::int32_t value =
+          in_.ConsumeBool() ? in_.ConsumeIntegralInRange(-2, 1002) : in_.ConsumeIntegral<std::int32_t>();
+      game_.store.write(key, value);
+      choiceDamaged_ |= key == velquor::keys::kSpelkeus;
+    }
+  }
+  std::string progressKey() {
+    namespace keys = velquor::keys;
+    const int level = in_.ConsumeIntegralInRange(1, velquor::kLevelCount),
+              entry = in_.ConsumeIntegralInRange(0, 3);
+    switch (in_.ConsumeIntegralInRange(0, 5)) {
+      case 0:
+        return keys::kSpelkeus;
+      case 1:
+        return keys::kAantalUitgespeeld;
+      case 2:
+        return keys::uitgespeeldeSpellen(entry);
+      case 3:
+        return keys::speellijstG(level);
+      case 4:
+        return keys::speellijstW(level, entry);
+      default:
+        return keys::niveauGespeeld(level);
+    }
+  }
+
   void check() const {
-    if (velquor::Menu::Keuze < 1 || velquor::Menu::Keuze > 1000) {
+    if (!choiceDamaged_ && (velquor::Menu::Keuze < 1 || velquor::Menu::Keuze > 1000)) {
       std::fprintf(stderr, "the current puzzle became %d\n", velquor::Menu::Keuze);
       std::abort();
     }
@@ -188,6 +223,7 @@ class Player {
 
   FuzzedDataProvider& in_;
   PlayGame game_;
+  bool choiceDamaged_ = false;
 };
 
 }  // namespace
