@@ -39,6 +39,12 @@ fuzz: fuzz-build
 bench: build fuzz-build
 	@bench/figures.sh $(BUILD) $(FUZZ_BUILD)
 
+web: setup
+	@tools/web-build.sh
+
+serve: web
+	@web/serve.py build/web
+
 fuzz-build: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
