@@ -20,6 +20,14 @@ def centre_of(shot):
     return shot.width // 2, shot.height // 2
 
 
+def coloured_pixels(shot):
+    return sum(saturation(p) > 80 for _, _, p in shot.region(0, 300, 600, 500))
+
+
+def drawn(shot):
+    return coloured_pixels(shot) > 1000
+
+
 class BackendEndToEnd(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -34,7 +42,7 @@ class BackendEndToEnd(unittest.TestCase):
         return window
 
     def tap_middle_cube(self, window):
-        before = window.settled_shot()
+        before = window.settled_shot(drawn)
         x, y = centre_of(before)
         window.click(x, y)
         after = window.settled_shot(lambda shot: shot.pixel(x, y) != before.pixel(x, y))
@@ -42,9 +50,8 @@ class BackendEndToEnd(unittest.TestCase):
 
     def test_draws_cubes_and_text(self):
         window = self.start()
-        shot = window.settled_shot()
-        coloured = sum(saturation(p) > 80 for _, _, p in shot.region(0, 300, 600, 500))
-        self.assertGreater(coloured, 1000, "the coloured cubes are drawn")
+        shot = window.settled_shot(lambda shot: shot.pixel(0, 0) == BACKGROUND)
+        self.assertGreater(coloured_pixels(shot), 1000, "the coloured cubes are drawn")
         title = [p for _, _, p in shot.region(0, 40, 600, 160, 1)]
         self.assertGreater(sum(min(p) > 200 for p in title), 300, "the title's white text is drawn")
         self.assertGreater(sum(p == BACKGROUND for p in title), len(title) // 2, "around it, the clear colour")

@@ -67,18 +67,22 @@ class VelquorEndToEnd(unittest.TestCase):
         return window
 
     def test_draws(self):
+        seed_store(self.store, {"Spelkeus": 7})
         window = self.start()
         cube = window.settled_shot(showing_cube)
         self.assertGreater(coloured_pixels(cube), 500, "the given cubes show their colours")
         self.assertGreater(white_pixels(cube, (0, 860, 540, 960)), 5000, "the play buttons are drawn")
-        # A first run shows the rules after a while: text all over the screen.
-        rules = window.settled_shot(showing_rules)
-        self.assertGreater(white_pixels(rules, (0, 0, 540, 300)), 800, "the rules' labels are drawn")
         self.assertEqual(window.close(), 0)
         landscape = self.start(size=(1280, 720))
         shot = landscape.settled_shot(lambda s: grey_pixels(s, (340, 160, 940, 560)) > 2000)
         self.assertLess(grey_pixels(shot, (0, 0, 300, 600)), 50, "the cube stands in the middle of a wide window")
         self.assertEqual(landscape.close(), 0)
+        os.remove(self.store)
+        # A first run shows the rules after a while: text all over the screen.
+        first = self.start()
+        rules = first.settled_shot(showing_rules)
+        self.assertGreater(white_pixels(rules, (0, 0, 540, 300)), 800, "the rules' labels are drawn")
+        self.assertEqual(first.close(), 0)
 
     def test_tap(self):
         seed_store(self.store, {"Spelkeus": 7})
@@ -105,9 +109,16 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertGreater(self.drag_cube(), 0.3, "a mouse drag turns the cube as a finger does")
         self.assertLess(self.drag_cube("--no-mouse-touch"), 0.005, "without mouse touches a drag turns nothing")
 
+    def cube_of_puzzle(self, number):
+        os.remove(self.store)
+        seed_store(self.store, {"Spelkeus": number})
+        window = self.start()
+        shot = window.settled_shot(showing_cube)
+        self.assertEqual(window.close(), 0)
+        return shot
+
     def test_resume(self):
         first = self.start()
-        cube = first.settled_shot(showing_cube)
         first.settled_shot(showing_rules)  # a first run shows the rules after a while
         self.assertEqual(first.close(), 0)
         self.assertEqual(store_values(self.store)["Spelkeus"], 1)
@@ -115,23 +126,19 @@ class VelquorEndToEnd(unittest.TestCase):
         started = time.monotonic()
         again = self.start()
         resumed = again.settled_shot(showing_cube)
-        self.assertLess(cube.share_differing(resumed, CUBE_BOX), 0.005, "the same puzzle is back")
         time.sleep(max(0.0, started + 6 - time.monotonic()))
         self.assertTrue(showing_cube(again.shot()), "a resumed game shows no rules screen")
         self.assertEqual(again.close(), 0)
 
-        os.remove(self.store)
-        seed_store(self.store, {"Spelkeus": 2})
-        other = self.start()
-        self.assertGreater(cube.share_differing(other.settled_shot(showing_cube), CUBE_BOX), 0.01,
+        self.assertLess(resumed.share_differing(self.cube_of_puzzle(1), CUBE_BOX), 0.005, "puzzle 1 is back")
+        self.assertGreater(resumed.share_differing(self.cube_of_puzzle(2), CUBE_BOX), 0.01,
                            "another puzzle looks different")
-        self.assertEqual(other.close(), 0)
 
     def test_store(self):
         with open(self.store, "wb") as damaged:
             damaged.write(b"this is not a database" * 100)
         window = self.start()
-        window.settled_shot(showing_cube)
+        window.settled_shot(showing_rules)  # an empty store: a first run
         self.assertEqual(window.close(), 0)
         self.assertIn("could not be read; kept it as", window.stderr())
         aside = glob.glob(self.store + ".unreadable-*")

@@ -4,6 +4,7 @@ stop it, screenshots as pixels (ImageMagick's import), clicks and drags
 SQLite store."""
 
 import ctypes
+import os
 import signal
 import sqlite3
 import subprocess
@@ -45,7 +46,9 @@ class Window:
 
     def __init__(self, program, *arguments):
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([program, *arguments], stderr=self.log)
+        # Two rasteriser threads each, so that parallel runs do not starve one another.
+        self.process = subprocess.Popen([program, *arguments], stderr=self.log,
+                                        env=dict(os.environ, LP_NUM_THREADS="2"))
         self.id = self._find_window()
 
     def _find_window(self):
@@ -53,7 +56,8 @@ class Window:
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended at start with {self.process.returncode}: {self.stderr()}")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+            # The display is this test's own, so the one visible window is the program's.
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
                                    capture_output=True, text=True).stdout.split()
             if found:
                 return found[-1]
@@ -80,7 +84,7 @@ class Window:
         width, height = int(fields[1]), int(fields[2])
         return Shot(width, height, ppm[start:start + 3 * width * height])
 
-    def settled_shot(self, accept=lambda shot: True, timeout=60):
+    def settled_shot(self, accept, timeout=60):
         """The first screenshot that `accept`s and equals the one after it."""
         deadline = time.monotonic() + timeout
         last = self.shot()
