@@ -6,8 +6,8 @@
 
 #include "board/opslag_spellen.h"
 #include "menu/menu.h"
-#include "tests/game/known_records.h"
 #include "tests/game/play_support.h"
+#include "tests/support/listed_records.h"
 
 namespace velquor::testing {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(LoadTest, LoadsTheRecordOfKeuzeAndPuzzle17WhileKeuzeIsNotSet) {
     const OpslagSpellen& opslag = loadWith(c.keuze);
     EXPECT_EQ(opslag.spelnr(), c.expectedPuzzle);
     ASSERT_NE(OpslagSpellen::Spelwaarden, nullptr);
-    EXPECT_EQ(*OpslagSpellen::Spelwaarden, knownRecord(c.expectedPuzzle));
+    EXPECT_EQ(*OpslagSpellen::Spelwaarden, test::listed(c.expectedPuzzle));
     EXPECT_NE(OpslagSpellen::Spelwaarden, before);
     EXPECT_EQ(Menu::Keuze, c.keuze);
   }
@@ -72,7 +72,7 @@ TEST_F(LoadTest, ANumberAboveTheCatalogueOnTheFirstStartLoadsPuzzle17AndSaysSo) 
   EXPECT_EQ(Menu::Keuze, 1001);
   EXPECT_EQ(game.find<OpslagSpellen>().spelnr(), 17);
   ASSERT_NE(OpslagSpellen::Spelwaarden, nullptr);
-  EXPECT_EQ(*OpslagSpellen::Spelwaarden, knownRecord(17));
+  EXPECT_EQ(*OpslagSpellen::Spelwaarden, test::listed(17));
   EXPECT_EQ(game.givens()[1], 2);  // the board is built from it
   const auto& log = game.host.logLines;
   EXPECT_EQ(

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tests/game/known_records.h"
 #include "tests/game/play_support.h"
+#include "tests/support/listed_records.h"
 
 namespace velquor::testing {
 namespace {
@@ -17,7 +17,7 @@ Basisspel::Givens givensOf(const std::vector<std::int32_t>& record) {
 }
 
 TEST(SetUp, BuildsHetSpelAndTheStartLooksFromTheRecord) {
-  for (const KnownRecord& known : kKnownRecords) {
+  for (const test::KnownRecord& known : test::kListed) {
     SCOPED_TRACE(known.puzzle);
     PlayGame game;
     game.startPuzzle(known.puzzle);
@@ -52,7 +52,7 @@ TEST(SetUp, AnotherPuzzleReplacesHetSpelEntirely) {
   game.store.write(keys::kSpelkeus, 17);
   game.engine.loadScene(kSpel1);
   game.clock.frame();
-  EXPECT_EQ(game.givens(), givensOf(knownRecord(17)));
+  EXPECT_EQ(game.givens(), givensOf(test::listed(17)));
   EXPECT_EQ(game.givens()[3], 0);  // given in puzzle 1, free in 17
 }
 

@@ -1,17 +1,19 @@
-// The seven records the catalogue is known to hold, element for element.
+// The seven records the catalogue must carry, as they were handed to us:
+// the expected values of the catalogue and game tests alike.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace velquor::testing {
+namespace velquor::test {
+
+using Values = std::vector<std::int32_t>;
 
 struct KnownRecord {
   int puzzle;
-  std::vector<std::int32_t> record;
+  Values record;
 };
-
-inline const std::vector<KnownRecord> kKnownRecords{
+inline const std::vector<KnownRecord> kListed = {
     {1, {3,  4, 4,  3, 8,  1, 13, 3, 14, 4, 16, 2, 21, 2, 26, 3,
          33, 3, 36, 1, 38, 1, 41, 3, 42, 2, 52, 3, 53, 4, 56, 4}},
     {17, {1,  2, 8,  1, 14, 2, 15, 3, 20, 2, 22, 4, 23, 1, 25, 3,
@@ -24,11 +26,12 @@ inline const std::vector<KnownRecord> kKnownRecords{
     {1000, {7, 2, 16, 2, 21, 3, 23, 1, 31, 3, 32, 2, 40, 1, 51, 2}},
 };
 
-inline const std::vector<std::int32_t>& knownRecord(int puzzle) {
-  for (const KnownRecord& known : kKnownRecords)
+inline const Values& listed(int puzzle) {
+  for (const KnownRecord& known : kListed) {
     if (known.puzzle == puzzle) return known.record;
-  static const std::vector<std::int32_t> none;
-  return none;
+  }
+  static const Values kNone;
+  return kNone;
 }
 
-}  // namespace velquor::testing
+}  // namespace velquor::test
