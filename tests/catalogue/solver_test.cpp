@@ -61,7 +61,7 @@ TEST(Solver, MinimalRecordLessOneGivenHasSeveral) {
 }
 
 TEST(Solver, ShuffledSearchGivesDifferentValidColourings) {
-  Prng prng(3);
+  engine::Random prng(3);
   const Colouring first = solveGrid(CandidateGrid::open(), {.cap = 1, .shuffle = &prng}).first;
   const Colouring second = solveGrid(CandidateGrid::open(), {.cap = 1, .shuffle = &prng}).first;
   expectSolves(first, test::kNoGivens);

@@ -65,7 +65,7 @@ class CellPool {
 
 // Shared and several-solution records first, then one slot per remaining puzzle,
 // its cell drawn at random from what its level has left.
-std::vector<Slot> planSlots(Prng& prng) {
+std::vector<Slot> planSlots(engine::Random& prng) {
   CellPool pool;
   std::set<int> planned;
   for (const ListedRecord& listed : kListedRecords) {
@@ -179,7 +179,7 @@ class Filler {
     for (int i = 0; i < puzzles; ++i) balance_.count(record);
   }
 
-  Prng prng_;
+  engine::Random prng_;
   GivenBalance balance_;
   std::set<Record> used_;
 };

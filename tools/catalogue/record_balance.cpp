@@ -16,7 +16,7 @@ void GivenBalance::count(std::span<const std::int32_t> record) {
   }
 }
 
-Record GivenBalance::balanced(std::span<const std::int32_t> record, Prng& prng) const {
+Record GivenBalance::balanced(std::span<const std::int32_t> record, engine::Random& prng) const {
   const std::vector<CubeMap>& symmetries = cubeSymmetries();
   const std::size_t start = prng.below(static_cast<std::uint32_t>(symmetries.size()));
   const CubeMap* best = nullptr;

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "tools/catalogue/candidate_grid.h"
-#include "tools/catalogue/prng.h"
+#include "engine/random.h"
 #include "tools/catalogue/record_form.h"
 
 namespace velquor {
@@ -17,7 +17,7 @@ class GivenBalance {
   void count(std::span<const std::int32_t> record);
 
   // `record` renumbered and recoloured; `prng` only breaks ties between symmetries.
-  Record balanced(std::span<const std::int32_t> record, Prng& prng) const;
+  Record balanced(std::span<const std::int32_t> record, engine::Random& prng) const;
 
  private:
   std::array<int, kCubeCount + 1> cubeUses_{};

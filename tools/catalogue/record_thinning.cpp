@@ -13,7 +13,7 @@ Record withoutPair(const Record& record, std::size_t pair) {
   return rest;
 }
 
-std::vector<int> shuffledCubes(const Record& record, Prng& prng) {
+std::vector<int> shuffledCubes(const Record& record, engine::Random& prng) {
   std::vector<int> cubes;
   for (std::size_t i = 0; i < record.size(); i += 2) cubes.push_back(record[i]);
   prng.shuffle(cubes.begin(), cubes.end());
@@ -28,7 +28,7 @@ std::size_t pairOf(const Record& record, int cube) {
 
 }  // namespace
 
-Record randomSolution(Prng& prng) {
+Record randomSolution(engine::Random& prng) {
   const SolveResult solved = solveGrid(CandidateGrid::open(), {.cap = 1, .shuffle = &prng});
   Record record;
   for (int cube = 1; cube <= kCubeCount; ++cube) {
@@ -38,7 +38,7 @@ Record randomSolution(Prng& prng) {
   return record;
 }
 
-Record thinOut(const Record& record, Prng& prng, const RecordTest& keeps, int target) {
+Record thinOut(const Record& record, engine::Random& prng, const RecordTest& keeps, int target) {
   Record kept = record;
   for (int cube : shuffledCubes(record, prng)) {
     if (static_cast<int>(kept.size()) / 2 <= target) break;
@@ -48,7 +48,7 @@ Record thinOut(const Record& record, Prng& prng, const RecordTest& keeps, int ta
   return kept;
 }
 
-std::optional<Record> withSecondSolution(const Record& record, Prng& prng) {
+std::optional<Record> withSecondSolution(const Record& record, engine::Random& prng) {
   for (int cube : shuffledCubes(record, prng)) {
     Record fewer = withoutPair(record, pairOf(record, cube));
     if (solveRecord(fewer).solutions >= 2) return fewer;

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "tools/catalogue/candidate_grid.h"
-#include "tools/catalogue/prng.h"
+#include "engine/random.h"
 
 namespace velquor {
 
@@ -13,7 +13,7 @@ struct SearchOptions {
   int cap = 2;  // stop counting here: 2 is enough to tell "unique" from "several"
   // Off leaves plain forward checking, a measure of how much blind search a record needs.
   bool hiddenSingles = true;
-  Prng* shuffle = nullptr;  // when set, colours are tried in random order
+  engine::Random* shuffle = nullptr;  // when set, colours are tried in random order
 };
 
 struct SolveResult {
