@@ -16,7 +16,8 @@ for script in fuzz/seeds/*.vqs; do
   name=$(basename "$script" .vqs)
   [[ -f $store_seeds/$name.db ]] || "$build/bin/velquor-script" --store "$store_seeds/$name.db" "$script" >/dev/null
 done
-script_seeds=$(find fuzz/seeds scripts tests/scripts -name '*.vqs' -printf '%h\n' 2>/dev/null | sort -u)
+# Every folder of scripts in the repository seeds the script reader.
+script_seeds=$(find . \( -path './build*' -o -name node_modules -o -name .git \) -prune -o -name '*.vqs' -printf '%h\n' | sort -u)
 
 targets=(store_file_fuzz script_reader_fuzz input_stream_fuzz)
 failed=0
