@@ -62,7 +62,7 @@ class Window:
             if found:
                 return found[-1]
             time.sleep(0.2)
-        raise AssertionError("no window appeared")
+        raise AssertionError(f"no window appeared; the program said: {self.stderr()}")
 
     def stderr(self):
         self.log.flush()
