@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for SECONDS each, on corpora kept in
-# the build folder and seeded from the repository's scripts. Prints one line a
-# target and writes its figures to BUILD/fuzz/NAME.json; exits non-zero when a
-# target finds a crash (the input is kept as BUILD/fuzz/NAME-crash-*).
+# Runs every fuzz target of a fuzz build on its corpus (kept in the build
+# folder, seeded from the repository's scripts): first what the corpus holds,
+# then SECONDS of new inputs. Prints one line a target and writes its figures
+# to BUILD/fuzz/NAME.json; exits non-zero when a target finds a crash (the
+# input is kept as BUILD/fuzz/NAME-crash-*).
 #   fuzz/run.sh BUILD SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,7 @@ for target in "${targets[@]}"; do
     input_stream_fuzz) options=(-max_len=1024 -len_control=0) ;;
   esac
   log=$out/$target.log
+  started=$SECONDS
   if "$out/$target" -max_total_time="$seconds" "${options[@]}" -timeout=30 -print_final_stats=1 \
     -artifact_prefix="$out/$target-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     status=ok
@@ -39,12 +41,13 @@ for target in "${targets[@]}"; do
     status=crash failed=$((failed + 1))
     tail -n 40 "$log" >&2
   fi
+  took=$((SECONDS - started))
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   files=$(find "$corpus" -type f | wc -l)
   printf '{"target": "%s", "seconds": %s, "runs": %s, "exec_per_sec": %s, "corpus_files": %s, "status": "%s"}\n' \
-    "$target" "$seconds" "${runs:-0}" "${rate:-0}" "$files" "$status" >"$out/$target.json"
-  echo "fuzz: $target: $status, ${runs:-0} runs in ${seconds} s (${rate:-0}/s), corpus $files files"
+    "$target" "$took" "${runs:-0}" "${rate:-0}" "$files" "$status" >"$out/$target.json"
+  echo "fuzz: $target: $status, ${runs:-0} runs in ${took} s (${rate:-0}/s), corpus $files files"
 done
 echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
 ((failed == 0))
