@@ -63,7 +63,9 @@ std::unique_ptr<engine::StoreFile> openStore(const std::string& path, std::vecto
 // writing each number to `report` once its save has completed.
 [[noreturn]] void saveForever(const std::string& path, int report) {
   std::vector<std::string> log;
-  SettingsStore store(openStore(path, log));
+  auto file = openStore(path, log);
+  if (!file) _exit(4);
+  SettingsStore store(std::move(file));
   for (std::int32_t n = store.read(keys::kSpelkeus) + 1;; ++n) {
     for (const auto& [key, value] : snapshot(n)) store.write(key, value);
     store.save();
