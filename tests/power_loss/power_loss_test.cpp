@@ -84,8 +84,9 @@ struct PowerLoss : ::testing::Test {
   }
   ~PowerLoss() override { fs::remove_all(dir); }
 
-  // Runs one child for `delay`, kills it, and returns the numbers it reported.
-  std::vector<std::int32_t> saveUntilKilled(std::chrono::microseconds delay) {
+  // Runs one child, kills it `delay` after its start (or after its first
+  // completed save), and returns the numbers it reported.
+  std::vector<std::int32_t> saveUntilKilled(std::chrono::microseconds delay, bool afterFirstSave) {
     int pipeEnds[2];
     EXPECT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
@@ -94,13 +95,14 @@ struct PowerLoss : ::testing::Test {
       saveForever(path, pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    std::vector<std::int32_t> reported;
+    std::int32_t n;
+    if (afterFirstSave && read(pipeEnds[0], &n, sizeof n) == sizeof n) reported.push_back(n);
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself";
-    std::vector<std::int32_t> reported;
-    std::int32_t n;
     while (read(pipeEnds[0], &n, sizeof n) == sizeof n) reported.push_back(n);
     close(pipeEnds[0]);
     return reported;
@@ -112,14 +114,16 @@ struct PowerLoss : ::testing::Test {
 
 TEST_F(PowerLoss, EveryKillLeavesTheLastCompletedSaveOrTheOneInProgress) {
   std::mt19937 random(20240607);
-  // Up to a few saves' worth of time, so that kills fall before the first
-  // save, between saves and inside them.
-  std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+  // Every other kill counts from the child's start, so that some fall while it
+  // opens the store (and rolls back what the previous kill left); the others
+  // count from its first save and fall among the saves that follow. Up to a
+  // few saves' worth of time either way.
+  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
   std::int32_t held = 0;  // the snapshot the store held before this child
   int inProgressKept = 0;
   for (int kill = 1; kill <= kKills; ++kill) {
     const std::vector<std::int32_t> reported =
-        saveUntilKilled(std::chrono::microseconds(delayMicroseconds(random)));
+        saveUntilKilled(std::chrono::microseconds(delayMicroseconds(random)), kill % 2 == 0);
     for (std::size_t i = 0; i < reported.size(); ++i)
       ASSERT_EQ(reported[i], held + 1 + static_cast<std::int32_t>(i)) << "kill " << kill << ": a save failed";
     const std::int32_t lastCompleted = reported.empty() ? held : reported.back();
