@@ -7,10 +7,9 @@ import os
 import signal
 import sys
 import tempfile
-import time
 import unittest
 
-from x_harness import Window, saturation, store_values
+from x_harness import Window, saturation, store_values, wait_until
 
 SAMPLE = sys.argv.pop(1)
 BACKGROUND = (29, 34, 48)
@@ -70,7 +69,7 @@ class BackendEndToEnd(unittest.TestCase):
         window = self.start()
         self.tap_middle_cube(window)
         window.xdotool("windowunmap", "--sync", window.id)
-        self.assertEqual(self.wait_for_taps(1), 1, "hiding the window saves")
+        wait_until(lambda: self.stored_taps() == 1, "hiding the window saved no tap")
         window.xdotool("windowmap", "--sync", window.id)
         self.tap_middle_cube(window)
         self.assertEqual(window.signal(signal.SIGINT), 0)
@@ -86,13 +85,8 @@ class BackendEndToEnd(unittest.TestCase):
         self.assertEqual(window.close(), 0)
         self.assertEqual(store_values(self.store)["taps"], 2, "the second run went on from the saved count")
 
-    def wait_for_taps(self, expected):
-        for _ in range(100):
-            taps = store_values(self.store).get("taps") if os.path.exists(self.store) else None
-            if taps == expected:
-                return taps
-            time.sleep(0.1)
-        return taps
+    def stored_taps(self):
+        return store_values(self.store).get("taps") if os.path.exists(self.store) else None
 
 
 if __name__ == "__main__":

@@ -96,18 +96,21 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertIn("velquor: 1\n", window.stderr(), "the tap logged its new colour index")
         self.assertEqual(store_values(self.store)["Spelkeus"], 7)
 
-    def drag_cube(self, *options):
+    def dragged_cube(self, accept_after, *options):
+        """The share of the cube's pixels a drag changed, once `accept_after(before, shot)`."""
         window = self.start(*options)
         before = window.settled_shot(showing_cube)
         window.drag(120, 480, 420, 480)
-        after = window.settled_shot(showing_cube)
+        after = window.settled_shot(lambda shot: showing_cube(shot) and accept_after(before, shot))
         self.assertEqual(window.close(), 0)
         return before.share_differing(after, CUBE_BOX)
 
     def test_drag(self):
         seed_store(self.store, {"Spelkeus": 7})
-        self.assertGreater(self.drag_cube(), 0.3, "a mouse drag turns the cube as a finger does")
-        self.assertLess(self.drag_cube("--no-mouse-touch"), 0.005, "without mouse touches a drag turns nothing")
+        moved = self.dragged_cube(lambda before, shot: before.share_differing(shot, CUBE_BOX) > 0.01)
+        self.assertGreater(moved, 0.3, "a mouse drag turns the cube as a finger does")
+        still = self.dragged_cube(lambda before, shot: True, "--no-mouse-touch")
+        self.assertLess(still, 0.005, "without mouse touches a drag turns nothing")
 
     def cube_of_puzzle(self, number):
         os.remove(self.store)
@@ -123,11 +126,12 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertEqual(first.close(), 0)
         self.assertEqual(store_values(self.store)["Spelkeus"], 1)
 
-        started = time.monotonic()
         again = self.start()
         resumed = again.settled_shot(showing_cube)
-        time.sleep(max(0.0, started + 6 - time.monotonic()))
-        self.assertTrue(showing_cube(again.shot()), "a resumed game shows no rules screen")
+        # The game's clock ran before that shot, so 6 s on it is well past when a first run shows the rules.
+        watched_until = time.monotonic() + 6
+        while time.monotonic() < watched_until:
+            self.assertTrue(showing_cube(again.shot()), "a resumed game shows no rules screen")
         self.assertEqual(again.close(), 0)
 
         self.assertLess(resumed.share_differing(self.cube_of_puzzle(1), CUBE_BOX), 0.005, "puzzle 1 is back")

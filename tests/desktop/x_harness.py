@@ -11,6 +11,8 @@ import subprocess
 import tempfile
 import time
 
+DEADLINE_SECONDS = 120
+
 
 class Shot:
     """A screenshot of one window: width, height and RGB bytes."""
@@ -37,6 +39,18 @@ class Shot:
         return changed / max(total, 1)
 
 
+def wait_until(found, failure, details=lambda: "", poll_seconds=0.2):
+    """Asks `found` until it gives something true, for up to DEADLINE_SECONDS:
+    a loaded machine can make a start or a frame slow."""
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        result = found()
+        if result:
+            return result
+        time.sleep(poll_seconds)
+    raise AssertionError(f"{failure} within {DEADLINE_SECONDS} s {details()}".rstrip())
+
+
 def saturation(p):
     return max(p) - min(p)
 
@@ -52,17 +66,15 @@ class Window:
         self.id = self._find_window()
 
     def _find_window(self):
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
+        def visible_window():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended at start with {self.process.returncode}: {self.stderr()}")
-            # The display is this test's own, so the one visible window is the program's.
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+            # By process: a window of an earlier run can outlive its program for a moment.
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                    capture_output=True, text=True).stdout.split()
-            if found:
-                return found[-1]
-            time.sleep(0.2)
-        raise AssertionError(f"no window appeared; the program said: {self.stderr()}")
+            return found[-1] if found else None
+
+        return wait_until(visible_window, "no window appeared", self.stderr)
 
     def stderr(self):
         self.log.flush()
@@ -84,17 +96,18 @@ class Window:
         width, height = int(fields[1]), int(fields[2])
         return Shot(width, height, ppm[start:start + 3 * width * height])
 
-    def settled_shot(self, accept, timeout=60):
-        """The first screenshot that `accept`s and equals the one after it."""
-        deadline = time.monotonic() + timeout
-        last = self.shot()
-        while time.monotonic() < deadline:
+    def settled_shot(self, accept):
+        """The first screenshot that `accept`s and equals the one 0.3 s before it."""
+        previous = [self.shot()]
+
+        def settled():
             time.sleep(0.3)
             shot = self.shot()
-            if shot.rgb == last.rgb and accept(shot):
-                return shot
-            last = shot
-        raise AssertionError("the window did not settle")
+            still = shot.rgb == previous[0].rgb
+            previous[0] = shot
+            return shot if still and accept(shot) else None
+
+        return wait_until(settled, "the window did not settle", poll_seconds=0)
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], check=True)
@@ -140,7 +153,7 @@ class Window:
         return self.wait()
 
     def wait(self):
-        return self.process.wait(timeout=60)
+        return self.process.wait(timeout=DEADLINE_SECONDS)
 
     def end(self):
         """Kills the program if a failed test left it running."""
