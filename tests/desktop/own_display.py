@@ -1,6 +1,9 @@
 """Runs a command on an X display of its own: starts Xvfb, which picks a free
 display number itself (-displayfd), so that runs in parallel never share or
-race for one, and stops it when the command ends.
+race for one, and stops it when the command ends. The server never resets:
+by default Xvfb resets whenever its last client leaves, and a program that
+connects during that moment (a game started right after the previous one
+closed) is refused.
 Usage: own_display.py XVFB COMMAND [ARGUMENT ...]; exits with the command's status."""
 
 import os
@@ -31,7 +34,8 @@ def read_display_number(pipe, server):
 
 def main(xvfb, command):
     read_end, write_end = os.pipe()
-    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                               "-noreset"],
                               pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:

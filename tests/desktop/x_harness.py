@@ -61,9 +61,14 @@ class Window:
     def __init__(self, program, *arguments):
         self.log = tempfile.TemporaryFile(mode="w+")
         # Two rasteriser threads each, so that parallel runs do not starve one another.
+        # Only X: without it SDL would quietly fall back to drawing off screen.
         self.process = subprocess.Popen([program, *arguments], stderr=self.log,
-                                        env=dict(os.environ, LP_NUM_THREADS="2"))
-        self.id = self._find_window()
+                                        env=dict(os.environ, LP_NUM_THREADS="2", SDL_VIDEODRIVER="x11"))
+        try:
+            self.id = self._find_window()
+        except AssertionError:
+            self.end()
+            raise
 
     def _find_window(self):
         def visible_window():
