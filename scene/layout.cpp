@@ -16,6 +16,9 @@ using platform::Label;
 using platform::Rect;
 using platform::Vec2;
 
+// The longest line of running text, in letter sizes: about sixty letters.
+constexpr float kReadingEms = 32;
+
 struct Frame {
   explicit Frame(Vec2 size)
       : width(size.x), height(size.y), shortSide(std::min(size.x, size.y)), portrait(size.y >= size.x) {
@@ -44,6 +47,12 @@ Rect cell(Rect area, int columns, int rows, std::size_t index, float gap) {
 // The middle `share` of a rectangle's width.
 Rect centred(Rect area, float share) {
   return {area.x + area.width * (1 - share) / 2, area.y, area.width * share, area.height};
+}
+
+// A centred part of `area` no wider than `ems` letters of size `font`: long
+// texts wrap into lines short enough to read on wide screens.
+Rect readingWidth(Rect area, float font, float ems) {
+  return centred(area, std::min(1.0f, ems * font / area.width));
 }
 
 void place(Label& label, Rect rect, float font) {
@@ -105,7 +114,8 @@ void layOutGrid(const ScreenWidgets& w, const Frame& f) {
 void layOutRules(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
   place(*w.start, f.band(0.93f, 0.98f), 0.05f * s);
-  place(*w.hello, f.band(0.62f, 0.92f), 0.038f * s);
+  const float reading = 0.04f * s;
+  place(*w.hello, readingWidth(f.band(0.62f, 0.92f), reading, kReadingEms), reading);
   place(*w.voorbeeld, f.band(0.55f, 0.60f), 0.035f * s);
   const float side = std::min(0.25f * f.height, 0.5f * f.width);
   const Rect face{(f.width - side) / 2, 0.54f * f.height - side, side, side};
