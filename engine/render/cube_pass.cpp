@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/picking.h"
+#include "engine/render/hidden_faces.h"
 #include "engine/render/look_tiles_texture.h"
 #include "engine/render/puzzle_looks.h"
 #include "engine/render/shader_program.h"
@@ -21,27 +22,28 @@ using platform::Vec3;
 struct MeshVertex {
   float position[3];
   float normal[3];
-  float face[2];  // -1..1 across the face, y towards the face's top
+  float face[3];  // -1..1 across the face, y towards the face's top; the face's index
 };
 
 // Four corners per face, listed counter-clockwise as seen from outside.
 std::array<MeshVertex, 24> cubeMesh() {
   struct FaceFrame {
-    Vec3 normal, across, up;
+    Vec3 across, up;
   };
   const FaceFrame faces[6] = {
-      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+      {{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}},
+      {{0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}},  {{1, 0, 0}, {0, 0, -1}},
   };
   const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   std::array<MeshVertex, 24> mesh{};
   for (int f = 0; f < 6; ++f)
     for (int c = 0; c < 4; ++c) {
       const FaceFrame& frame = faces[f];
-      const Vec3 p = 0.5f * (frame.normal + corners[c][0] * frame.across + corners[c][1] * frame.up);
-      mesh[f * 4 + c] = {
-          {p.x, p.y, p.z}, {frame.normal.x, frame.normal.y, frame.normal.z}, {corners[c][0], corners[c][1]}};
+      const Vec3 normal(kCubeFaceNormals[f][0], kCubeFaceNormals[f][1], kCubeFaceNormals[f][2]);
+      const Vec3 p = 0.5f * (normal + corners[c][0] * frame.across + corners[c][1] * frame.up);
+      mesh[f * 4 + c] = {{p.x, p.y, p.z},
+                         {normal.x, normal.y, normal.z},
+                         {corners[c][0], corners[c][1], static_cast<float>(f)}};
     }
   return mesh;
 }
@@ -60,12 +62,12 @@ std::array<GLushort, 36> cubeIndices() {
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aFace;
+layout(location = 2) in vec3 aFace;
 layout(location = 3) in vec4 aWorld0;
 layout(location = 4) in vec4 aWorld1;
 layout(location = 5) in vec4 aWorld2;
 layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in float aTile;
+layout(location = 7) in vec2 aLook;  // tile, hidden faces' bits
 uniform mat4 uViewProjection;
 uniform vec3 uLight;
 uniform vec3 uEye;
@@ -74,14 +76,20 @@ out vec2 vLight;  // diffuse factor, highlight
 out vec2 vFace;
 flat out float vTile;
 void main() {
+  // A face pressed against a neighbour goes behind the near plane, so the
+  // rasteriser drops it before touching a pixel.
+  if (mod(floor(aLook.y / exp2(aFace.z)), 2.0) > 0.5) {
+    gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
+    return;
+  }
   mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
   vec4 p = world * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(world) * aNormal);
   float diffuse = max(dot(n, uLight), 0.0);
   float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - p.xyz))), 0.0), 32.0);
   vLight = vec2(0.42 + 0.62 * diffuse, 0.16 * shine);
-  vFace = aFace;
-  vTile = aTile;
+  vFace = aFace.xy;
+  vTile = aLook.x;
   gl_Position = uViewProjection * p;
 }
 )";
@@ -132,13 +140,13 @@ bool CubePass::init(bool desktopGl, std::string& error) {
   };
   meshAttribute(0, 3, offsetof(MeshVertex, position));
   meshAttribute(1, 3, offsetof(MeshVertex, normal));
-  meshAttribute(2, 2, offsetof(MeshVertex, face));
+  meshAttribute(2, 3, offsetof(MeshVertex, face));
 
   gl_.GenBuffers(1, &instanceBuffer_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint column = 0; column < 5; ++column) {
     gl_.EnableVertexAttribArray(3 + column);
-    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
     gl_.VertexAttribDivisor(3 + column, 1);
   }
@@ -154,6 +162,7 @@ bool CubePass::init(bool desktopGl, std::string& error) {
 void CubePass::collect(const platform::Scene& scene, const platform::Camera& camera) {
   instances_.clear();
   depths_.clear();
+  worlds_.clear();
   const platform::Object& eye = camera.object();
   for (const platform::Renderer* renderer : scene.componentsOfType<platform::Renderer>()) {
     const platform::Object& object = renderer->object();
@@ -161,9 +170,12 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
     const platform::Material* material = renderer->material();
     const int look = material ? std::clamp(material->look, 0, 4) : 0;
     const bool fixed = material && material->fixed && look > 0;
-    instances_.push_back({object.worldMatrix(), static_cast<float>(lookTile(look, fixed))});
+    worlds_.push_back(object.worldMatrix());
+    instances_.push_back({worlds_.back(), static_cast<float>(lookTile(look, fixed)), 0});
     depths_.push_back(glm::dot(object.position() - eye.position(), eye.forward()));
   }
+  const std::vector<std::uint8_t> hidden = hiddenFaces(worlds_);
+  for (std::size_t i = 0; i < instances_.size(); ++i) instances_[i].hiddenFaces = hidden[i];
   // Nearest first, so hidden faces fail the depth test before shading.
   std::vector<std::size_t> order(instances_.size());
   std::iota(order.begin(), order.end(), 0);

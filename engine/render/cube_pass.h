@@ -24,7 +24,8 @@ class CubePass {
  private:
   struct Instance {
     glm::mat4 world;
-    float tile;  // lookTile()
+    float tile;         // lookTile()
+    float hiddenFaces;  // hiddenFaces() bits
   };
   void collect(const platform::Scene& scene, const platform::Camera& camera);
 
@@ -38,6 +39,7 @@ class CubePass {
   GLint light_ = -1;
   GLint eye_ = -1;
   std::vector<Instance> instances_;
+  std::vector<glm::mat4> worlds_;
   std::vector<float> depths_;
 };
 
