@@ -15,7 +15,7 @@ namespace {
 using platform::Color;
 using platform::Rect;
 
-enum Kind { kShape, kGlyph, kSwatch };
+enum Kind { kShape, kGlyph, kSwatch, kFlat };
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -59,6 +59,11 @@ uniform sampler2D uGlyphs;
 void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vShape.xy).r); }
 )";
 
+// The inside of an opaque shape, where cover() is 1: no blending, no maths.
+constexpr const char* kFlatMain = R"(
+void main() { fragColour = vColour; }
+)";
+
 // vStyle.y is the look (1..4) whose tile the swatch shows.
 constexpr const char* kSwatchMain = R"(
 uniform mediump sampler2DArray uTiles;
@@ -93,7 +98,7 @@ WidgetPass::~WidgetPass() {
 }
 
 bool WidgetPass::init(bool desktopGl, std::string& error) {
-  const char* const mains[kKinds] = {kShapeMain, kGlyphMain, kSwatchMain};
+  const char* const mains[kKinds] = {kShapeMain, kGlyphMain, kSwatchMain, kFlatMain};
   for (int kind = 0; kind < kKinds; ++kind) {
     Program& program = programs_[kind];
     program.id = buildProgram(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]), error);
@@ -136,17 +141,41 @@ void WidgetPass::startQuad(int kind) {
   ++runs_.back().quads;
 }
 
+void WidgetPass::addShapePart(int kind, const Rect& shape, float x0, float y0, float x1, float y1, Color c,
+                              float radius, int look) {
+  if (x1 <= x0 || y1 <= y0) return;
+  startQuad(kind);
+  const float hx = shape.width / 2, hy = shape.height / 2;
+  const float cx = shape.x + hx, cy = shape.y + hy;
+  const float corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  for (const auto& [x, y] : corners)
+    vertices_.push_back({x, y, x - cx, y - cy, hx, hy, radius, static_cast<float>(look), c.r, c.g, c.b, c.a});
+}
+
 void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int look) {
   const Color c = clamped(colour);
   if (c.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-  startQuad(look > 0 ? kSwatch : kShape);
-  const float hx = rect.width / 2, hy = rect.height / 2;
-  const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  for (const auto& corner : corners) {
-    const float ox = corner[0] * hx, oy = corner[1] * hy;
-    vertices_.push_back({rect.x + hx + ox, rect.y + hy + oy, ox, oy, hx, hy, radius, static_cast<float>(look),
-                         c.r, c.g, c.b, c.a});
+  const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+  // Blending and the rounded-corner coverage cost a software rasteriser on
+  // every pixel (and every sample); an opaque shape needs them only on its
+  // rim. The rim is a pixel wider than the corners, so wherever a pixel of the
+  // plain inside is shaded, cover() would have been 1 there too.
+  const float m = std::max(radius, 1.0f);
+  if (look > 0 || c.a < 1 || rect.width <= 2 * m || rect.height <= 2 * m) {
+    addShapePart(look > 0 ? kSwatch : kShape, rect, x0, y0, x1, y1, c, radius, look);
+    return;
   }
+  addShapePart(kFlat, rect, x0 + m, y0 + 1, x1 - m, y1 - 1, c, radius, 0);
+  addShapePart(kFlat, rect, x0 + 1, y0 + m, x0 + m, y1 - m, c, radius, 0);
+  addShapePart(kFlat, rect, x1 - m, y0 + m, x1 - 1, y1 - m, c, radius, 0);
+  addShapePart(kShape, rect, x0, y0, x0 + m, y0 + m, c, radius, 0);
+  addShapePart(kShape, rect, x1 - m, y0, x1, y0 + m, c, radius, 0);
+  addShapePart(kShape, rect, x0, y1 - m, x0 + m, y1, c, radius, 0);
+  addShapePart(kShape, rect, x1 - m, y1 - m, x1, y1, c, radius, 0);
+  addShapePart(kShape, rect, x0 + m, y0, x1 - m, y0 + 1, c, radius, 0);
+  addShapePart(kShape, rect, x0 + m, y1 - 1, x1 - m, y1, c, radius, 0);
+  addShapePart(kShape, rect, x0, y0 + m, x0 + 1, y1 - m, c, radius, 0);
+  addShapePart(kShape, rect, x1 - 1, y0 + m, x1, y1 - m, c, radius, 0);
 }
 
 const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
@@ -241,13 +270,22 @@ void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pres
   }
   gl_.BindVertexArray(vertexArray_);
   upload();
+  bool blending = true;
   for (const Run& run : runs_) {
+    if (blending != (run.kind != kFlat)) {
+      blending = run.kind != kFlat;
+      if (blending)
+        gl_.Enable(GL_BLEND);
+      else
+        gl_.Disable(GL_BLEND);
+    }
     const Program& program = programs_[run.kind];
     gl_.UseProgram(program.id);
     gl_.Uniform2f(program.screen, screen.x, screen.y);
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
   }
+  if (!blending) gl_.Enable(GL_BLEND);
   gl_.BindVertexArray(0);
 }
 

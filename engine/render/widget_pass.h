@@ -42,7 +42,7 @@ class WidgetPass {
     GLuint id = 0;
     GLint screen = -1;
   };
-  static constexpr int kKinds = 3;  // shapes, glyphs, swatches
+  static constexpr int kKinds = 4;  // shapes, glyphs, swatches, opaque insides
   struct CachedText {
     std::string text;
     platform::Rect rect;
@@ -52,6 +52,9 @@ class WidgetPass {
   };
   void collect(const platform::Scene& scene, const platform::Button* pressed);
   void startQuad(int kind);
+  // The part x0..x1, y0..y1 of `shape` as one quad of `kind`.
+  void addShapePart(int kind, const platform::Rect& shape, float x0, float y0, float x1, float y1,
+                    platform::Color c, float radius, int look);
   // A rounded rectangle, or with `look` 1..4 a swatch of that look.
   void addShape(const platform::Rect& rect, platform::Color colour, float radius, int look);
   void addLabel(const platform::Label& label);
