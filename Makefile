@@ -31,7 +31,7 @@ test-sanitize: setup
 	@ctest --preset sanitize -j $(JOBS)
 
 test-fuzz: fuzz-build
-	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) --fresh
 
 fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_LONG_SECONDS)

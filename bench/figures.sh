@@ -23,7 +23,7 @@ step "soak and damaged-store tests"
 "$build/bin/damaged_store_tests" --gtest_output="json:$results/damaged_store.json" >/dev/null || true
 
 step "fuzz targets, ${fuzz_seconds} s each"
-fuzz/run.sh "$fuzz_build" "$fuzz_seconds" >/dev/null || true
+fuzz/run.sh "$fuzz_build" "$fuzz_seconds" --fresh >/dev/null || true
 mkdir -p "$results/fuzz" && cp "$fuzz_build"/fuzz/*.json "$results/fuzz/"
 
 if [[ ! -x bench/desktop_figures.sh ]]; then

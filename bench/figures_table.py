@@ -77,7 +77,7 @@ def fuzz_rows(results):
         run = json.loads(path.read_text())
         rows.append((f"fuzzing {run['target']}",
                      f"{run['exec_per_sec']} runs/s, corpus {run['corpus_files']} files",
-                     "no crash", f"{run['runs']} runs in {run['seconds']} s",
+                     "no crash", f"{run['runs']} runs in {run['seconds']} s from the seeds",
                      "yes" if run["status"] == "ok" else "no"))
     return rows
 

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build on its corpus (kept in the build
-# folder, seeded from the repository's scripts): first what the corpus holds,
-# then SECONDS of new inputs. Prints one line a target and writes its figures
-# to BUILD/fuzz/NAME.json; exits non-zero when a target finds a crash (the
-# input is kept as BUILD/fuzz/NAME-crash-*).
-#   fuzz/run.sh BUILD SECONDS
+# Runs every fuzz target of a fuzz build, seeded from the repository's
+# scripts: on the corpora kept in BUILD/corpus, first what each holds, then
+# SECONDS of new inputs; or, with --fresh, SECONDS on new corpora that are
+# thrown away afterwards (a run whose length does not grow with the corpus).
+# Prints one line a target and writes its figures to BUILD/fuzz/NAME.json;
+# exits non-zero when a target finds a crash (the input is kept as
+# BUILD/fuzz/NAME-crash-*).
+#   fuzz/run.sh BUILD SECONDS [--fresh]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$1 seconds=$2
+build=$1 seconds=$2 corpora=$1/corpus
 out=$build/fuzz
+if [[ ${3:-} == --fresh ]]; then
+  corpora=$(mktemp -d)
+  trap 'rm -rf "$corpora"' EXIT
+fi
 
 # Store files made by the game's own script runner, from the seed scripts.
 store_seeds=$build/seeds/store_file_fuzz
 mkdir -p "$store_seeds"
 for script in fuzz/seeds/*.vqs; do
   name=$(basename "$script" .vqs)
-  [[ -f $store_seeds/$name.db ]] || "$build/bin/velquor-script" --store "$store_seeds/$name.db" "$script" >/dev/null
+  rm -f "$store_seeds/$name.db"
+  "$build/bin/velquor-script" --store "$store_seeds/$name.db" "$script" >/dev/null
 done
 # Every folder of scripts in the repository seeds the script reader.
 script_seeds=$(find . \( -path './build*' -o -name node_modules -o -name .git \) -prune -o -name '*.vqs' -printf '%h\n' | sort -u)
@@ -23,7 +30,7 @@ script_seeds=$(find . \( -path './build*' -o -name node_modules -o -name .git \)
 targets=(store_file_fuzz script_reader_fuzz input_stream_fuzz)
 failed=0
 for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
+  corpus=$corpora/$target
   mkdir -p "$corpus"
   seeds=() options=(-max_len=4096)
   case $target in
