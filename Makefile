@@ -36,7 +36,7 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_LONG_SECONDS)
 
-bench: build fuzz-build
+bench: build fuzz-build web
 	@bench/figures.sh $(BUILD) $(FUZZ_BUILD)
 
 web: setup
