@@ -16,18 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Memory-backed when the machine has it: every save syncs to disk.
-fs::path workDirectory() {
-  const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  const fs::path dir = base / ("velquor-store-fuzz-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  return dir;
-}
+// A folder of this process's own, memory-backed where the machine has one
+// (every save syncs), removed when the run ends.
+struct WorkDirectory {
+  WorkDirectory() {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path = base / ("velquor-store-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(path);
+  }
+  ~WorkDirectory() { fs::remove_all(path); }
+  fs::path path;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fs::path dir = workDirectory();
+  static const WorkDirectory work;
+  const fs::path& dir = work.path;
   const std::string path = (dir / "settings.db").string();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
