@@ -47,6 +47,10 @@ class Eindespel : public platform::Component {
   void DansSpelEinde();
 
  private:
+  // Appends `puzzle` to the list, or, when a damaged count has filled it, puts
+  // it in the place of an invalid entry; false when there is none.
+  bool makeRoomFor(std::int32_t puzzle);
+
   static constexpr int kDancersPerBeat = 6;
   // One beat's draw: dancer k is element kubusje[k] with step size danspas[k].
   struct Beat {

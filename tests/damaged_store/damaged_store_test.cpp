@@ -64,7 +64,7 @@ std::vector<Damage> damages() {
     for (const std::int32_t value : values) cases.push_back({key, value, level});
   };
   each(keys::kSpelkeus, 1, outOfRange);
-  each(keys::kAantalUitgespeeld, 1, {0, -1, INT_MIN});
+  each(keys::kAantalUitgespeeld, 1, outOfRange);
   each(keys::uitgespeeldeSpellen(1), 1, outOfRange);
   for (int level = 1; level <= kLevelCount; ++level) {
     const int otherLevel = level % kLevelCount + 1;

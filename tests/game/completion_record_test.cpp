@@ -31,8 +31,16 @@ struct RecordCase {
 };
 
 std::vector<RecordCase> recordCases() {
-  std::vector<std::int32_t> thousandZerosThenFive(1000, 0);
-  thousandZerosThenFive.push_back(5);
+  // A damaged count fills the list: the new puzzle takes the first entry that
+  // is no puzzle or repeats an earlier one, so it is read back next time.
+  std::vector<std::int32_t> fiveThenZeros(1000, 0);
+  fiveThenZeros[0] = 5;
+  std::vector<std::int32_t> everyPuzzle(1000);
+  for (int i = 0; i < 1000; ++i) everyPuzzle[i] = i + 1;
+  std::vector<std::int32_t> sixTwice = everyPuzzle;
+  sixTwice[4] = 6;  // puzzle 5 missing, 6 listed twice
+  std::vector<std::int32_t> fiveBack = sixTwice;
+  fiveBack[5] = 5;  // the repeat of 6 gives way
   return {
       {"empty store", {}, 5, finishedList(1, {5}), {5}, 0},
       {"already listed", finishedList(2, {12, 7}), 12, {}, {12, 7}, 0},
@@ -49,8 +57,15 @@ std::vector<RecordCase> recordCases() {
       {"damaged count above 1000",
        {{keys::kAantalUitgespeeld, 5000}},
        5,
-       finishedList(1001, thousandZerosThenFive),
-       thousandZerosThenFive,
+       finishedList(1000, fiveThenZeros),
+       fiveThenZeros,
+       2},
+      {"full list with a repeat", finishedList(1001, sixTwice), 5, finishedList(1000, fiveBack), fiveBack, 2},
+      {"full list of every puzzle, current one none",
+       finishedList(1000, everyPuzzle),
+       1001,
+       {},
+       everyPuzzle,
        1},
   };
 }
