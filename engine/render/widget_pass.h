@@ -1,9 +1,10 @@
 // Draws the scene's widgets over the cubes in component order (later on top):
 // panels, buttons in their state colour, labels, and colour swatches, all as
-// one batch of quads. Colours are clamped to 0..1 as a GPU would. Text layout
+// one batch of triangles. Colours are clamped to 0..1 as a GPU would. Text layout
 // is kept per label and redone only when its text, rectangle or size changes.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,20 +30,20 @@ class WidgetPass {
  private:
   struct Vertex {
     float x, y;
-    float a, b, c, d;  // glyph: bitmap position; shape: offset from the centre, half size
-    float radius, look;
+    float u, v, layer;  // glyph: bitmap position; swatch: tile position and look
     float red, green, blue, alpha;
   };
-  // Consecutive quads drawn by one program.
+  // Consecutive triangles drawn by one program with blending on or off.
   struct Run {
     int kind;
-    std::size_t firstQuad, quads;
+    bool blend;
+    std::size_t firstIndex, indices;
   };
   struct Program {
     GLuint id = 0;
     GLint screen = -1;
   };
-  static constexpr int kKinds = 4;  // shapes, glyphs, swatches, opaque insides
+  static constexpr int kKinds = 3;  // plain shapes, glyphs, swatches
   struct CachedText {
     std::string text;
     platform::Rect rect;
@@ -51,10 +52,8 @@ class WidgetPass {
     TextLayout layout;
   };
   void collect(const platform::Scene& scene, const platform::Button* pressed);
-  void startQuad(int kind);
-  // The part x0..x1, y0..y1 of `shape` as one quad of `kind`.
-  void addShapePart(int kind, const platform::Rect& shape, float x0, float y0, float x1, float y1,
-                    platform::Color c, float radius, int look);
+  // Has the indices from indices_[firstIndex] on drawn by `kind`.
+  void addRun(int kind, bool blend, std::size_t firstIndex);
   // A rounded rectangle, or with `look` 1..4 a swatch of that look.
   void addShape(const platform::Rect& rect, platform::Color colour, float radius, int look);
   void addLabel(const platform::Label& label);
@@ -68,10 +67,12 @@ class WidgetPass {
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
   GLuint texture_ = 0;
-  std::size_t indexCapacity_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<GLuint> indices_;
   std::vector<Run> runs_;
+  std::vector<glm::vec2> points_;
   std::vector<Vertex> uploaded_;
+  std::vector<GLuint> uploadedIndices_;
   const platform::Scene* cachedScene_ = nullptr;
   std::map<const platform::Label*, CachedText> texts_;
 };
