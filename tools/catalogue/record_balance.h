@@ -6,8 +6,8 @@
 #include <array>
 #include <span>
 
-#include "tools/catalogue/candidate_grid.h"
 #include "engine/random.h"
+#include "tools/catalogue/candidate_grid.h"
 #include "tools/catalogue/record_form.h"
 
 namespace velquor {

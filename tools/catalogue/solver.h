@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "tools/catalogue/candidate_grid.h"
 #include "engine/random.h"
+#include "tools/catalogue/candidate_grid.h"
 
 namespace velquor {
 
