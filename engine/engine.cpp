@@ -65,9 +65,7 @@ void Engine::handlePresses() {
       pressedButton_ = button;
     } else if (!widget) {
       pressedObject_ = forced ? forced : objectAt(input_.pointerPosition);
-      if (pressedObject_)
-        for (auto* c : scene_->components())
-          if (&c->object() == pressedObject_ && c->started()) c->pressBegin();
+      if (pressedObject_) notifyPress(*pressedObject_, &platform::Component::pressBegin);
     }
   }
   if (input_.pointerWentUp) {
@@ -75,9 +73,13 @@ void Engine::handlePresses() {
         button && widgetAt(input_.pointerPosition) == button)
       button->click();
     if (Object* pressed = std::exchange(pressedObject_, nullptr))
-      for (auto* c : scene_->components())
-        if (&c->object() == pressed && c->started()) c->pressEnd();
+      notifyPress(*pressed, &platform::Component::pressEnd);
   }
+}
+
+void Engine::notifyPress(Object& object, void (platform::Component::*event)()) {
+  for (const auto& c : object.components())
+    if (c->started()) (*c.*event)();
 }
 
 Widget* Engine::widgetAt(Vec2 point) const {

@@ -61,6 +61,8 @@ class Engine final : public platform::Platform {
 
  private:
   void handlePresses();
+  // Hands a press event to the started components of the pressed object.
+  static void notifyPress(platform::Object& object, void (platform::Component::*event)());
   void swapScene();
 
   Host& host_;

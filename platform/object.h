@@ -57,6 +57,7 @@ class Object {
     attach(std::move(owned));
     return component;
   }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* component() const {
     for (const auto& c : components_)
