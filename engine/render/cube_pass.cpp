@@ -133,21 +133,14 @@ bool CubePass::init(bool desktopGl, std::string& error) {
   gl_.GenBuffers(1, &meshBuffer_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
   gl_.BufferData(GL_ARRAY_BUFFER, sizeof mesh, mesh.data(), GL_STATIC_DRAW);
-  auto meshAttribute = [&](GLuint location, GLint size, std::size_t offset) {
-    gl_.EnableVertexAttribArray(location);
-    gl_.VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                            reinterpret_cast<const void*>(offset));
-  };
-  meshAttribute(0, 3, offsetof(MeshVertex, position));
-  meshAttribute(1, 3, offsetof(MeshVertex, normal));
-  meshAttribute(2, 3, offsetof(MeshVertex, face));
+  floatAttribute(gl_, 0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  floatAttribute(gl_, 1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  floatAttribute(gl_, 2, 3, sizeof(MeshVertex), offsetof(MeshVertex, face));
 
   gl_.GenBuffers(1, &instanceBuffer_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint column = 0; column < 5; ++column) {
-    gl_.EnableVertexAttribArray(3 + column);
-    gl_.VertexAttribPointer(3 + column, column < 4 ? 4 : 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+    floatAttribute(gl_, 3 + column, column < 4 ? 4 : 2, sizeof(Instance), column * sizeof(glm::vec4));
     gl_.VertexAttribDivisor(3 + column, 1);
   }
 

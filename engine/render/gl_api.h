@@ -6,6 +6,7 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 
 namespace velquor::render {
@@ -66,6 +67,13 @@ struct Gl {
   VELQUOR_GL_FUNCTIONS(VELQUOR_GL_MEMBER)
 #undef VELQUOR_GL_MEMBER
 };
+
+// Feeds vertex attribute `location` from `size` floats at `offset` bytes into
+// each `stride`-byte vertex of the bound array buffer.
+inline void floatAttribute(const Gl& gl, GLuint location, GLint size, GLsizei stride, std::size_t offset) {
+  gl.EnableVertexAttribArray(location);
+  gl.VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
 
 // Resolves a GL function by its full name ("glClear"); null when missing.
 using GlLoader = void* (*)(const char* name);

@@ -108,14 +108,9 @@ bool WidgetPass::init(bool desktopGl, std::string& error) {
   gl_.BindVertexArray(vertexArray_);
   gl_.GenBuffers(1, &vertexBuffer_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
-    gl_.EnableVertexAttribArray(location);
-    gl_.VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 2, offsetof(Vertex, x));
-  attribute(1, 3, offsetof(Vertex, u));
-  attribute(2, 4, offsetof(Vertex, red));
+  floatAttribute(gl_, 0, 2, sizeof(Vertex), offsetof(Vertex, x));
+  floatAttribute(gl_, 1, 3, sizeof(Vertex), offsetof(Vertex, u));
+  floatAttribute(gl_, 2, 4, sizeof(Vertex), offsetof(Vertex, red));
   gl_.GenBuffers(1, &indexBuffer_);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   gl_.BindVertexArray(0);
