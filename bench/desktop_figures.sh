@@ -10,7 +10,10 @@ set -euo pipefail
 
 build=${1:-build}
 rounds=${2:-5}
-frames=${3:-600}
+frames=${3:-300}
+# An explicit window: with no window manager under Xvfb a full-screen request
+# leaves the window at its first size.
+size=1920x1080
 
 if [[ -z ${VELQUOR_FIGURES_INSIDE:-} ]]; then
   for program in "$build/bin/velquor" "$build/bench/empty_window"; do
@@ -39,8 +42,8 @@ for ((round = 1; round <= rounds; round++)); do
   rm -f "$work/store.db"
   sqlite3 "$work/store.db" \
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO settings VALUES('Spelkeus', 1);"
-  measure "$build/bench/empty_window" --frames "$frames" >>"$work/empty"
-  measure "$build/bin/velquor" --frames "$frames" --store "$work/store.db" >>"$work/game"
+  measure "$build/bench/empty_window" --frames "$frames" --windowed "$size" >>"$work/empty"
+  measure "$build/bin/velquor" --frames "$frames" --windowed "$size" --store "$work/store.db" >>"$work/game"
 done
 
 column() { awk -v c="$2" '{ print $c }' "$work/$1" | median; }

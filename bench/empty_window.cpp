@@ -1,25 +1,29 @@
 // The reference for the desktop figures: the same window and GL context as
 // the game, a loop that only clears and swaps, and the same timing report.
-// Usage: empty_window --frames N
+// Usage: empty_window --frames N [--windowed WxH]
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "engine/desktop/desktop_options.h"
 #include "engine/desktop/frame_figures.h"
 #include "engine/desktop/gl_window.h"
 
 int main(int argc, char** argv) {
   using namespace velquor::desktop;
-  const int frames = argc == 3 && std::string(argv[1]) == "--frames" ? std::atoi(argv[2]) : 0;
-  if (frames <= 0) {
-    std::fputs("usage: empty_window --frames N\n", stderr);
+  const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty() || parsed.options.frames <= 0) {
+    std::fprintf(stderr, "empty_window: %s\nusage: empty_window --frames N [--windowed WxH]\n",
+                 parsed.error.empty() ? "--frames is missing" : parsed.error.c_str());
     return 2;
   }
+  const DesktopOptions& options = parsed.options;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   std::string error;
-  auto window = GlWindow::open({"Empty window", 0, 0, false}, error);
+  auto window = GlWindow::open({"Empty window", options.width, options.height, false}, error);
   if (!window) {
     std::fprintf(stderr, "empty_window: %s\n", error.c_str());
     return 1;
@@ -28,7 +32,7 @@ int main(int argc, char** argv) {
   using Clear = void (*)(unsigned);
   const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
   const auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
-  FrameFigures figures(frames);
+  FrameFigures figures(options.frames);
   bool done = false;
   while (!done) {
     SDL_Event event;

@@ -73,11 +73,11 @@ uniform vec3 uLight;
 uniform vec3 uEye;
 // Each face is flat and small: light it per corner, not per pixel.
 out vec2 vLight;  // diffuse factor, highlight
-out vec2 vFace;
+out vec2 vFace;  // the look tile's coordinates
 flat out float vTile;
 void main() {
-  // A face pressed against a neighbour goes behind the near plane, so the
-  // rasteriser drops it before touching a pixel.
+  // A face that looks straight at another cube goes behind the near plane,
+  // so the rasteriser drops it before touching a pixel.
   if (mod(floor(aLook.y / exp2(aFace.z)), 2.0) > 0.5) {
     gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
     return;
@@ -88,7 +88,7 @@ void main() {
   float diffuse = max(dot(n, uLight), 0.0);
   float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - p.xyz))), 0.0), 32.0);
   vLight = vec2(0.42 + 0.62 * diffuse, 0.16 * shine);
-  vFace = aFace.xy;
+  vFace = aFace.xy * 0.5 + 0.5;
   vTile = aLook.x;
   gl_Position = uViewProjection * p;
 }
@@ -102,10 +102,8 @@ flat in float vTile;
 uniform mediump sampler2DArray uTiles;
 out vec4 fragColour;
 void main() {
-  vec3 look = texture(uTiles, vec3(vFace * 0.5 + 0.5, vTile)).rgb;
-  // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
-  float rim = 1.0 - 0.45 * smoothstep(0.80, 1.0, max(abs(vFace.x), abs(vFace.y)));
-  fragColour = vec4(look * vLight.x * rim + vLight.y, 1.0);
+  vec3 look = texture(uTiles, vec3(vFace, vTile)).rgb;
+  fragColour = vec4(look * vLight.x + vLight.y, 1.0);
 }
 )";
 
@@ -169,7 +167,7 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
   }
   const std::vector<std::uint8_t> hidden = hiddenFaces(worlds_);
   for (std::size_t i = 0; i < instances_.size(); ++i) instances_[i].hiddenFaces = hidden[i];
-  // Nearest first, so hidden faces fail the depth test before shading.
+  // Nearest first, so covered pixels fail the depth test before shading.
   std::vector<std::size_t> order(instances_.size());
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(),

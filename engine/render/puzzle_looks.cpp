@@ -44,6 +44,11 @@ float symbolDistance(int look, float x, float y) {
 // How much of a texel a shape covers, from the distance to its edge.
 float coverage(float distance, float texel) { return std::clamp(0.5f - distance / texel, 0.0f, 1.0f); }
 
+float smoothstep(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
 Rgb mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
@@ -71,6 +76,9 @@ std::vector<unsigned char> drawLookTiles() {
           const float dark = 1 - 0.45f * coverage(frame, texel);
           colour = {colour.r * dark, colour.g * dark, colour.b * dark};
         }
+        // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
+        const float rim = 1 - 0.45f * smoothstep(0.80f, 1.0f, std::max(std::abs(x), std::abs(y)));
+        colour = {colour.r * rim, colour.g * rim, colour.b * rim};
         for (float channel : {colour.r, colour.g, colour.b, 1.0f})
           *out++ = static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
       }

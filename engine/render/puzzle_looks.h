@@ -1,7 +1,8 @@
 // The puzzle's looks, shared by the cubes and the colour swatches: grey and
 // four colours that differ in lightness as well as hue (so they stay apart for
-// the common colour-vision deficiencies), each with its own symbol, and a frame
-// that marks a given cube. They are drawn once, on the CPU, into square tiles
+// the common colour-vision deficiencies), each with its own symbol, a frame
+// that marks a given cube, and a rim that darkens towards the edges so each
+// face's grid reads at a glance. They are drawn once, on the CPU, into square tiles
 // that the shaders sample, which costs a software rasteriser far less than
 // working the shapes out for every pixel.
 #pragma once

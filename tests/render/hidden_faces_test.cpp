@@ -32,10 +32,22 @@ TEST(HiddenFaces, ACubeSurroundedOnEverySideHidesAllItsFaces) {
   EXPECT_EQ(hiddenFaces(worlds)[0], 0x3f);
 }
 
+TEST(HiddenFaces, FacesAcrossTheGapsAndTheHollowCoreAreHidden) {
+  // The puzzle's layout, turned: cubes of 0.9 a unit apart, a row of four
+  // with the core's two missing, and one flown off along the same line.
+  const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(37.0f), glm::normalize(glm::vec3(1, 2, 3)));
+  const auto cube = [&](float x) { return glm::scale(turn * at(x, 0, 0), glm::vec3(0.9f)); };
+  const auto hidden = hiddenFaces({cube(0), cube(1), cube(4), cube(60)});
+  EXPECT_EQ(hidden[0], faceBit(1, 0, 0));
+  EXPECT_EQ(hidden[1], faceBit(1, 0, 0) | faceBit(-1, 0, 0));
+  EXPECT_EQ(hidden[2], faceBit(-1, 0, 0));
+  EXPECT_EQ(hidden[3], 0);
+}
+
 TEST(HiddenFaces, ACubeMovedApartShowsTheFaceAgain) {
   std::vector<glm::mat4> worlds = {at(0, 0, 0), at(0, 1, 0)};
   ASSERT_EQ(hiddenFaces(worlds)[0], faceBit(0, 1, 0));
-  worlds[1] = at(0, 1.25f, 0);
+  worlds[1] = at(0, 4.5f, 0);
   const auto hidden = hiddenFaces(worlds);
   EXPECT_EQ(hidden[0], 0);
   EXPECT_EQ(hidden[1], 0);
