@@ -33,11 +33,19 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowRequest& request, std::stri
   const bool fullScreen = request.width <= 0 || request.height <= 0;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // A full-screen window starts at the display's size: with no window
+  // manager to honour the request it stays at the size it was made with.
+  int width = request.width, height = request.height;
+  SDL_DisplayMode display{};
+  if (fullScreen) {
+    const bool known = SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0;
+    width = known ? display.w : 960;
+    height = known ? display.h : 540;
+  }
   for (const ContextKind& kind : kKinds) {
     requestContext(kind);
-    SDL_Window* window =
-        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         fullScreen ? 960 : request.width, fullScreen ? 540 : request.height, flags);
+    SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
       error = SDL_GetError();
       continue;

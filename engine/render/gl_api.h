@@ -38,7 +38,6 @@ namespace velquor::render {
   X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
   X(FRONTFACE, FrontFace)                             \
   X(GENBUFFERS, GenBuffers)                           \
-  X(GENERATEMIPMAP, GenerateMipmap)                   \
   X(GENTEXTURES, GenTextures)                         \
   X(GENVERTEXARRAYS, GenVertexArrays)                 \
   X(GETINTEGERV, GetIntegerv)                         \
