@@ -12,7 +12,9 @@ if(EMSCRIPTEN)
   target_link_libraries(velquor-web PRIVATE velquor_game velquor_web)
   set_target_properties(velquor-web PROPERTIES OUTPUT_NAME velquor RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
   target_link_options(velquor-web PRIVATE
-    $<$<CONFIG:MinSizeRel>:-Os>
+    # Built for speed: code compiled for size runs the start-up's loops
+    # several times slower in the browser's first-tier compiler, for 6 KB.
+    $<$<CONFIG:Release>:-O3>
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     # The page's content security policy allows no eval.

@@ -58,7 +58,10 @@ struct WebGame {
     }
     loop = std::make_unique<MainLoop>([this](double now) {
       engine.frame(now);
-      renderer->draw(engine, canvas.size());
+      std::string error;
+      if (renderer->draw(engine, canvas.size(), error)) return true;
+      velquor::engine::showCannotRun("Velquor cannot draw here: " + error);
+      return false;
     });
     hook = std::make_unique<TestHook>(engine, canvas, *loop);
     return true;

@@ -25,7 +25,7 @@ done
 # Emscripten's JavaScript tools find Debian's acorn through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$build"
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DVELQUOR_WERROR=ON >"$build/configure.log" 2>&1 ||
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELQUOR_WERROR=ON >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --target velquor-web -j "$(nproc)"
 

@@ -50,19 +50,24 @@ class DesktopGame {
     fitToWindow();
     const double start = seconds();
     double nextFrame = start;
+    int code = 0;
     while (!quit_) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) handle(event);
       if (quitSignalled()) quit_ = true;
       engine_.frame(seconds() - start);
-      renderer_.draw(engine_, window_.drawableSize());
+      if (std::string error; !renderer_.draw(engine_, window_.drawableSize(), error)) {
+        host_.log("cannot draw: " + error);
+        code = 1;
+        break;
+      }
       window_.swap();
       if (options_.frames > 0 && figures_.swapped()) quit_ = true;
       if (!window_.vsync() && options_.frames == 0) nextFrame = pace(nextFrame);
     }
     store_.save();
-    if (options_.frames > 0) figures_.report();
-    return 0;
+    if (options_.frames > 0 && code == 0) figures_.report();
+    return code;
   }
 
  private:

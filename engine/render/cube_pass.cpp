@@ -110,21 +110,15 @@ void main() {
 }  // namespace
 
 CubePass::~CubePass() {
+  discardProgram(gl_, build_);
   gl_.DeleteProgram(program_);
   const GLuint buffers[3] = {meshBuffer_, indexBuffer_, instanceBuffer_};
   gl_.DeleteBuffers(3, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-bool CubePass::init(bool desktopGl, std::string& error) {
-  program_ = buildProgram(gl_, desktopGl, kVertexShader, kFragmentShader, error);
-  if (!program_) return false;
-  gl_.UseProgram(program_);
-  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uTiles"), kLookTilesUnit);
-  viewProjection_ = gl_.GetUniformLocation(program_, "uViewProjection");
-  light_ = gl_.GetUniformLocation(program_, "uLight");
-  eye_ = gl_.GetUniformLocation(program_, "uEye");
-
+void CubePass::init(bool desktopGl) {
+  build_ = startProgram(gl_, desktopGl, kVertexShader, kFragmentShader);
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
   const auto mesh = cubeMesh();
@@ -147,6 +141,16 @@ bool CubePass::init(bool desktopGl, std::string& error) {
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
   gl_.BindVertexArray(0);
+}
+
+bool CubePass::finish(std::string& error) {
+  program_ = finishProgram(gl_, build_, error);
+  if (!program_) return false;
+  gl_.UseProgram(program_);
+  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uTiles"), kLookTilesUnit);
+  viewProjection_ = gl_.GetUniformLocation(program_, "uViewProjection");
+  light_ = gl_.GetUniformLocation(program_, "uLight");
+  eye_ = gl_.GetUniformLocation(program_, "uEye");
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/gl_api.h"
+#include "engine/render/shader_program.h"
 #include "platform/scene.h"
 
 namespace velquor::render {
@@ -18,7 +19,10 @@ class CubePass {
   CubePass& operator=(const CubePass&) = delete;
   ~CubePass();
 
-  bool init(bool desktopGl, std::string& error);
+  // Starts building the shader program and makes the buffers.
+  void init(bool desktopGl);
+  // Waits for the program; false with the compiler's message.
+  bool finish(std::string& error);
   void draw(const platform::Scene& scene, platform::Vec2 screen);
 
  private:
@@ -30,6 +34,7 @@ class CubePass {
   void collect(const platform::Scene& scene, const platform::Camera& camera);
 
   const Gl& gl_;
+  ProgramBuild build_;
   GLuint program_ = 0;
   GLuint vertexArray_ = 0;
   GLuint meshBuffer_ = 0;

@@ -36,6 +36,7 @@ namespace velquor::render {
   X(DRAWELEMENTSINSTANCED, DrawElementsInstanced)     \
   X(ENABLE, Enable)                                   \
   X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
+  X(FLUSH, Flush)                                     \
   X(FRONTFACE, FrontFace)                             \
   X(GENBUFFERS, GenBuffers)                           \
   X(GENTEXTURES, GenTextures)                         \

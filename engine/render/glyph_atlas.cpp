@@ -48,41 +48,58 @@ bool GlyphAtlas::load(std::vector<unsigned char> font) {
 
 bool GlyphAtlas::takeChanged() { return std::exchange(changed_, false); }
 
-const std::array<PackedGlyph, kGlyphCount>& GlyphAtlas::glyphs(int pixelSize) {
+const std::array<PackedGlyph, kGlyphCount>& GlyphAtlas::glyphs(int pixelSize, std::u32string_view text) {
   pixelSize = std::clamp(pixelSize, 1, kLargestGlyphSize);
-  if (const auto found = sizes_.find(pixelSize); found != sizes_.end()) return found->second;
-  std::array<PackedGlyph, kGlyphCount> packed{};
-  while (!pack(pixelSize, packed) && height_ < kMaxHeight) {
-    repackAll(height_ * 2);
+  Size& size = sizes_[pixelSize];
+  std::vector<int> missing;
+  for (char32_t c : text) {
+    const int slot = glyphSlot(c);
+    if (size.packed[static_cast<std::size_t>(slot)]) continue;
+    size.packed.set(static_cast<std::size_t>(slot));
+    missing.push_back(slot);
   }
+  if (missing.empty()) return size.glyphs;
+  // When the bitmap is full, a taller one takes every glyph again.
+  bool fitted = pack(pixelSize, missing, size);
+  while (!fitted && height_ < kMaxHeight) fitted = repackAll(height_ * 2);
   changed_ = true;
-  return sizes_[pixelSize] = packed;
+  return size.glyphs;
 }
 
-bool GlyphAtlas::pack(int pixelSize, std::array<PackedGlyph, kGlyphCount>& out) {
-  auto codepoints = glyphCodepoints();
-  std::array<stbtt_packedchar, kGlyphCount> chars{};
+bool GlyphAtlas::pack(int pixelSize, const std::vector<int>& slots, Size& size) {
+  const auto codepoints = glyphCodepoints();
+  std::vector<int> wanted;
+  wanted.reserve(slots.size());
+  for (int slot : slots) wanted.push_back(codepoints[static_cast<std::size_t>(slot)]);
+  std::vector<stbtt_packedchar> chars(slots.size());
   stbtt_pack_range range{};
   range.font_size = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
-  range.array_of_unicode_codepoints = codepoints.data();
-  range.num_chars = kGlyphCount;
+  range.array_of_unicode_codepoints = wanted.data();
+  range.num_chars = static_cast<int>(wanted.size());
   range.chardata_for_range = chars.data();
   const bool all = stbtt_PackFontRanges(&font_->pack, font_->bytes.data(), 0, &range, 1) == 1;
-  for (int slot = 0; slot < kGlyphCount; ++slot) {
-    const stbtt_packedchar& c = chars[slot];
-    out[slot] = {c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const stbtt_packedchar& c = chars[i];
+    size.glyphs[static_cast<std::size_t>(slots[i])] = {c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff};
   }
   return all;
 }
 
-void GlyphAtlas::repackAll(int height) {
+bool GlyphAtlas::repackAll(int height) {
   if (font_->packing) stbtt_PackEnd(&font_->pack);
   height_ = std::min(height, kMaxHeight);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   font_->packing = stbtt_PackBegin(&font_->pack, pixels_.data(), width_, height_, 0, 1, nullptr) == 1;
   ++generation_;
   changed_ = true;
-  for (auto& [size, glyphs] : sizes_) pack(size, glyphs);
+  bool all = true;
+  for (auto& [pixelSize, size] : sizes_) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < kGlyphCount; ++slot)
+      if (size.packed[static_cast<std::size_t>(slot)]) slots.push_back(slot);
+    all = pack(pixelSize, slots, size) && all;
+  }
+  return all;
 }
 
 }  // namespace velquor::render

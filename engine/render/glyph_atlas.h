@@ -1,12 +1,15 @@
-// The font's glyphs packed into one coverage bitmap, a block per pixel size,
-// each size rasterised on first use at exactly that size so text stays crisp.
-// The bitmap grows (and every size is packed again) when a new size no longer
-// fits; `generation()` then changes so callers drop glyph positions they kept.
+// The font's glyphs packed into one coverage bitmap, each rasterised the first
+// time a text needs it at a pixel size, at exactly that size so text stays
+// crisp. The bitmap grows (and every glyph is packed again) when a new one no
+// longer fits; `generation()` then changes so callers drop glyph positions
+// they kept.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/glyph_set.h"
@@ -41,8 +44,9 @@ class GlyphAtlas {
   bool load(std::vector<unsigned char> font);
   const FontMetrics& metrics() const { return metrics_; }
 
-  // The glyphs at `pixelSize` (pixels per em), packed on first use.
-  const std::array<PackedGlyph, kGlyphCount>& glyphs(int pixelSize);
+  // The glyphs at `pixelSize` (pixels per em), by slot; those of `text` are
+  // packed if they were not yet.
+  const std::array<PackedGlyph, kGlyphCount>& glyphs(int pixelSize, std::u32string_view text);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -53,14 +57,18 @@ class GlyphAtlas {
 
  private:
   struct Font;
-  bool pack(int pixelSize, std::array<PackedGlyph, kGlyphCount>& out);
-  void repackAll(int height);
+  struct Size {
+    std::array<PackedGlyph, kGlyphCount> glyphs{};
+    std::bitset<kGlyphCount> packed;
+  };
+  bool pack(int pixelSize, const std::vector<int>& slots, Size& size);
+  bool repackAll(int height);
 
   std::unique_ptr<Font> font_;
   FontMetrics metrics_;
   int width_ = 1024, height_ = 512;
   std::vector<unsigned char> pixels_;
-  std::map<int, std::array<PackedGlyph, kGlyphCount>> sizes_;
+  std::map<int, Size> sizes_;
   unsigned generation_ = 0;
   bool changed_ = true;
 };

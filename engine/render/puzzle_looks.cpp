@@ -7,9 +7,13 @@ namespace velquor::render {
 
 namespace {
 
+// std::hypot guards against overflow these small values never reach, and
+// costs the web build several times as much.
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
 float boxDistance(float x, float y, float halfX, float halfY) {
   const float dx = std::abs(x) - halfX, dy = std::abs(y) - halfY;
-  return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
+  return length(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
 }
 
 // An upright equilateral triangle of circumradius-like size r, centred on 0.
@@ -23,7 +27,7 @@ float triangleDistance(float x, float y, float r) {
     y = ny;
   }
   x -= std::clamp(x, -2 * r, 0.0f);
-  return -std::hypot(x, y) * (y > 0 ? 1.0f : -1.0f);
+  return -length(x, y) * (y > 0 ? 1.0f : -1.0f);
 }
 
 // Signed distance from (x, y), -1..1 across the face with y up, to the look's
@@ -31,7 +35,7 @@ float triangleDistance(float x, float y, float r) {
 float symbolDistance(int look, float x, float y) {
   switch (look) {
     case 1:
-      return std::hypot(x, y) - 0.36f;
+      return length(x, y) - 0.36f;
     case 2:
       return triangleDistance(x, y + 0.08f, 0.46f);
     case 3:
@@ -49,6 +53,8 @@ float smoothstep(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
+Rgb scaled(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+
 Rgb mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
@@ -58,31 +64,30 @@ Rgb mix(Rgb a, Rgb b, float t) {
 std::vector<unsigned char> drawLookTiles() {
   constexpr int n = kLookTileSize;
   constexpr float texel = 2.0f / n;
-  std::vector<unsigned char> rgba(static_cast<std::size_t>(kLookTiles) * n * n * 4);
-  auto out = rgba.begin();
-  for (int tile = 0; tile < kLookTiles; ++tile) {
-    const int look = tile % 5;
-    const bool fixed = tile >= 5;
+  constexpr std::size_t tileBytes = static_cast<std::size_t>(n) * n * 4;
+  std::vector<unsigned char> rgba(kLookTiles * tileBytes);
+  auto store = [&](int tile, std::size_t at, Rgb colour) {
+    unsigned char* out = rgba.data() + static_cast<std::size_t>(tile) * tileBytes + at;
+    for (float channel : {colour.r, colour.g, colour.b, 1.0f})
+      *out++ = static_cast<unsigned char>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+  };
+  for (int look = 0; look < 5; ++look)
     for (int row = 0; row < n; ++row)
       for (int column = 0; column < n; ++column) {
         const float x = (static_cast<float>(column) + 0.5f) * texel - 1;
         const float y = (static_cast<float>(row) + 0.5f) * texel - 1;
+        const float edge = std::max(std::abs(x), std::abs(y));
         Rgb colour = kLookColours[static_cast<std::size_t>(look)];
         if (look > 0)
           colour = mix(colour, kSymbolColours[look], 0.9f * coverage(symbolDistance(look, x, y), texel));
-        if (fixed) {
-          // A given cube: an engraved frame inside the rim says it cannot change.
-          const float frame = std::abs(std::max(std::abs(x), std::abs(y)) - 0.74f) - 0.05f;
-          const float dark = 1 - 0.45f * coverage(frame, texel);
-          colour = {colour.r * dark, colour.g * dark, colour.b * dark};
-        }
         // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
-        const float rim = 1 - 0.45f * smoothstep(0.80f, 1.0f, std::max(std::abs(x), std::abs(y)));
-        colour = {colour.r * rim, colour.g * rim, colour.b * rim};
-        for (float channel : {colour.r, colour.g, colour.b, 1.0f})
-          *out++ = static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+        colour = scaled(colour, 1 - 0.45f * smoothstep(0.80f, 1.0f, edge));
+        const std::size_t at = (static_cast<std::size_t>(row) * n + column) * 4;
+        store(lookTile(look, false), at, colour);
+        // A given cube: an engraved frame inside the rim says it cannot change.
+        const float frame = std::abs(edge - 0.74f) - 0.05f;
+        store(lookTile(look, true), at, scaled(colour, 1 - 0.45f * coverage(frame, texel)));
       }
-  }
   return rgba;
 }
 

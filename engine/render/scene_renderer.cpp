@@ -1,5 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
+#include <optional>
+
 #include "engine/render/cube_pass.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/look_tiles_texture.h"
@@ -12,11 +14,13 @@ constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
 }  // namespace
 
 struct SceneRenderer::Passes {
-  explicit Passes(const Gl& gl) : tiles(gl), cubes(gl), widgets(gl, atlas) {}
-  LookTilesTexture tiles;
+  explicit Passes(const Gl& gl) : cubes(gl), widgets(gl, atlas) {}
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;
+  std::optional<LookTilesTexture> tiles;
+  bool finished = false;
+  std::string failure;  // why the shader programs did not build
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -36,18 +40,30 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
     error = "the font is not a TrueType font";
     return nullptr;
   }
-  if (!passes.cubes.init(desktopGl, error) || !passes.widgets.init(desktopGl, error)) return nullptr;
+  passes.cubes.init(desktopGl);
+  passes.widgets.init(desktopGl);
+  // The shaders compile while the tiles are drawn and until the first frame.
+  renderer->gl_.Flush();
+  passes.tiles.emplace(renderer->gl_);
   return renderer;
 }
 
-void SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable) {
+bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
+  Passes& passes = *passes_;
+  if (!passes.finished) {
+    if (passes.failure.empty() && passes.cubes.finish(passes.failure) &&
+        passes.widgets.finish(passes.failure))
+      passes.finished = true;
+    else
+      return error = passes.failure, false;
+  }
   const Gl& gl = gl_;
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
   gl.DepthMask(GL_TRUE);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const platform::Scene* scene = engine.scene();
-  if (!scene) return;
+  if (!scene) return true;
 
   // The cube mesh lists each face's corners counter-clockwise as seen from outside.
   gl.Enable(GL_DEPTH_TEST);
@@ -55,13 +71,14 @@ void SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable) 
   gl.CullFace(GL_BACK);
   gl.FrontFace(GL_CCW);
   gl.Disable(GL_BLEND);
-  passes_->cubes.draw(*scene, engine.screenSize());
+  passes.cubes.draw(*scene, engine.screenSize());
 
   gl.Disable(GL_DEPTH_TEST);
   gl.Disable(GL_CULL_FACE);
   gl.Enable(GL_BLEND);
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  passes_->widgets.draw(*scene, engine.pressedButton(), engine.screenSize());
+  passes.widgets.draw(*scene, engine.pressedButton(), engine.screenSize());
+  return true;
 }
 
 }  // namespace velquor::render

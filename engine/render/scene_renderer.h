@@ -14,14 +14,16 @@ namespace velquor::render {
 
 class SceneRenderer {
  public:
-  // Null with the reason in `error` when a GL function, a shader or the font
-  // (TrueType bytes) is missing. `desktopGl`: a GL 3.3 core context, not GLES.
+  // Null with the reason in `error` when a GL function or the font (TrueType
+  // bytes) is missing. `desktopGl`: a GL 3.3 core context, not GLES. The
+  // shader programs go on compiling until the first draw.
   static std::unique_ptr<SceneRenderer> create(GlLoader loader, bool desktopGl,
                                                std::vector<unsigned char> font, std::string& error);
   ~SceneRenderer();
 
-  // Draws the engine's scene into a drawable of `drawable` pixels.
-  void draw(const engine::Engine& engine, platform::Vec2 drawable);
+  // Draws the engine's scene into a drawable of `drawable` pixels; false, with
+  // the compiler's message in `error`, when the shader programs did not build.
+  bool draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error);
 
  private:
   struct Passes;

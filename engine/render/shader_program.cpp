@@ -1,6 +1,7 @@
 #include "engine/render/shader_program.h"
 
 #include <string_view>
+#include <utility>
 
 namespace velquor::render {
 
@@ -14,46 +15,58 @@ std::string forContext(std::string source, bool desktopGl) {
   return source;
 }
 
-GLuint compile(const Gl& gl, GLenum kind, const std::string& source, std::string& error) {
+GLuint startShader(const Gl& gl, GLenum kind, const std::string& source) {
   const GLuint shader = gl.CreateShader(kind);
   const char* text = source.c_str();
   gl.ShaderSource(shader, 1, &text, nullptr);
   gl.CompileShader(shader);
+  return shader;
+}
+
+bool compiled(const Gl& gl, GLuint shader, const char* kind, std::string& error) {
   GLint ok = GL_FALSE;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
+  if (ok == GL_TRUE) return true;
   char log[1024] = {};
   gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-  error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-  gl.DeleteShader(shader);
-  return 0;
+  error = std::string(kind) + " shader: " + log;
+  return false;
 }
 
 }  // namespace
 
-GLuint buildProgram(const Gl& gl, bool desktopGl, const std::string& vertexSource,
-                    const std::string& fragmentSource, std::string& error) {
-  const GLuint vertex = compile(gl, GL_VERTEX_SHADER, forContext(vertexSource, desktopGl), error);
-  if (!vertex) return 0;
-  const GLuint fragment = compile(gl, GL_FRAGMENT_SHADER, forContext(fragmentSource, desktopGl), error);
-  if (!fragment) {
-    gl.DeleteShader(vertex);
-    return 0;
+ProgramBuild startProgram(const Gl& gl, bool desktopGl, const std::string& vertexSource,
+                          const std::string& fragmentSource) {
+  ProgramBuild build;
+  build.vertex = startShader(gl, GL_VERTEX_SHADER, forContext(vertexSource, desktopGl));
+  build.fragment = startShader(gl, GL_FRAGMENT_SHADER, forContext(fragmentSource, desktopGl));
+  build.program = gl.CreateProgram();
+  gl.AttachShader(build.program, build.vertex);
+  gl.AttachShader(build.program, build.fragment);
+  gl.LinkProgram(build.program);
+  return build;
+}
+
+GLuint finishProgram(const Gl& gl, ProgramBuild& build, std::string& error) {
+  GLint linked = GL_FALSE;
+  gl.GetProgramiv(build.program, GL_LINK_STATUS, &linked);
+  // Only a failed link needs the shaders' own messages, which say more.
+  if (linked != GL_TRUE && compiled(gl, build.vertex, "vertex", error) &&
+      compiled(gl, build.fragment, "fragment", error)) {
+    char log[1024] = {};
+    gl.GetProgramInfoLog(build.program, sizeof log, nullptr, log);
+    error = std::string("shader program: ") + log;
   }
-  const GLuint program = gl.CreateProgram();
-  gl.AttachShader(program, vertex);
-  gl.AttachShader(program, fragment);
-  gl.LinkProgram(program);
-  gl.DeleteShader(vertex);
-  gl.DeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok == GL_TRUE) return program;
-  char log[1024] = {};
-  gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-  error = std::string("shader program: ") + log;
-  gl.DeleteProgram(program);
-  return 0;
+  const GLuint program = linked == GL_TRUE ? std::exchange(build.program, 0) : 0;
+  discardProgram(gl, build);
+  return program;
+}
+
+void discardProgram(const Gl& gl, ProgramBuild& build) {
+  gl.DeleteShader(build.vertex);
+  gl.DeleteShader(build.fragment);
+  gl.DeleteProgram(build.program);
+  build = {};
 }
 
 }  // namespace velquor::render

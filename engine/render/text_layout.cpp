@@ -104,7 +104,7 @@ TextLayout layoutText(GlyphAtlas& atlas, std::string_view utf8, const platform::
 
   TextLayout layout;
   layout.pixelSize = size;
-  const auto& glyphs = atlas.glyphs(size);
+  const auto& glyphs = atlas.glyphs(size, text);
   const float scale = metrics.emScale * static_cast<float>(size);
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   const float textTop = rect.y + (rect.height + blockHeight) / 2;

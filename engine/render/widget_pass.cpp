@@ -84,25 +84,21 @@ void uploadIfChanged(const Gl& gl, GLenum target, const std::vector<T>& data, st
 }  // namespace
 
 WidgetPass::~WidgetPass() {
-  for (const Program& program : programs_) gl_.DeleteProgram(program.id);
+  for (Program& program : programs_) {
+    discardProgram(gl_, program.build);
+    gl_.DeleteProgram(program.id);
+  }
   const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
   gl_.DeleteBuffers(2, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
   gl_.DeleteTextures(1, &texture_);
 }
 
-bool WidgetPass::init(bool desktopGl, std::string& error) {
+void WidgetPass::init(bool desktopGl) {
   const char* const mains[kKinds] = {kPlainMain, kGlyphMain, kSwatchMain};
-  for (int kind = 0; kind < kKinds; ++kind) {
-    Program& program = programs_[kind];
-    program.id = buildProgram(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]), error);
-    if (!program.id) return false;
-    program.screen = gl_.GetUniformLocation(program.id, "uScreen");
-  }
-  gl_.UseProgram(programs_[kGlyph].id);
-  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kGlyph].id, "uGlyphs"), 0);
-  gl_.UseProgram(programs_[kSwatch].id);
-  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kSwatch].id, "uTiles"), kLookTilesUnit);
+  for (int kind = 0; kind < kKinds; ++kind)
+    programs_[kind].build =
+        startProgram(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]));
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -121,6 +117,18 @@ bool WidgetPass::init(bool desktopGl, std::string& error) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool WidgetPass::finish(std::string& error) {
+  for (Program& program : programs_) {
+    program.id = finishProgram(gl_, program.build, error);
+    if (!program.id) return false;
+    program.screen = gl_.GetUniformLocation(program.id, "uScreen");
+  }
+  gl_.UseProgram(programs_[kGlyph].id);
+  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kGlyph].id, "uGlyphs"), 0);
+  gl_.UseProgram(programs_[kSwatch].id);
+  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kSwatch].id, "uTiles"), kLookTilesUnit);
   return true;
 }
 

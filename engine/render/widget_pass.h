@@ -11,6 +11,7 @@
 
 #include "engine/render/gl_api.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/text_layout.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -24,7 +25,10 @@ class WidgetPass {
   WidgetPass& operator=(const WidgetPass&) = delete;
   ~WidgetPass();
 
-  bool init(bool desktopGl, std::string& error);
+  // Starts building the shader programs and makes the buffers and texture.
+  void init(bool desktopGl);
+  // Waits for the programs; false with the compiler's message.
+  bool finish(std::string& error);
   void draw(const platform::Scene& scene, const platform::Button* pressed, platform::Vec2 screen);
 
  private:
@@ -40,6 +44,7 @@ class WidgetPass {
     std::size_t firstIndex, indices;
   };
   struct Program {
+    ProgramBuild build;
     GLuint id = 0;
     GLint screen = -1;
   };

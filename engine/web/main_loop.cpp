@@ -10,13 +10,17 @@ namespace {
 constexpr int kEveryAnimationFrame = 0;
 }  // namespace
 
-MainLoop::MainLoop(std::function<void(double)> frame) : frame_(std::move(frame)) {
+MainLoop::MainLoop(std::function<bool(double)> frame) : frame_(std::move(frame)) {
   emscripten_set_main_loop_arg([](void* self) { static_cast<MainLoop*>(self)->step(); }, this,
                                kEveryAnimationFrame, /*simulate_infinite_loop=*/false);
+  step();
 }
 
 void MainLoop::step() {
-  frame_(emscripten_get_now() / 1000.0);
+  if (!frame_(emscripten_get_now() / 1000.0)) {
+    emscripten_cancel_main_loop();
+    return;
+  }
   if (++frames_ == 1) showFirstFrameDrawn();
 }
 

@@ -1,6 +1,7 @@
 // The frame loop turned inside out: the browser calls `frame(now)` once per
-// animation frame (now in seconds); after the first one the page shows that
-// the game is drawn.
+// animation frame (now in seconds), the first at once, so that the page's next
+// paint shows it; after it the page shows that the game is drawn. A frame that
+// returns false ends the loop.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace velquor::engine {
 class MainLoop {
  public:
   // Starts at once; lives as long as the page.
-  explicit MainLoop(std::function<void(double now)> frame);
+  explicit MainLoop(std::function<bool(double now)> frame);
   MainLoop(const MainLoop&) = delete;
   MainLoop& operator=(const MainLoop&) = delete;
 
@@ -20,7 +21,7 @@ class MainLoop {
  private:
   void step();
 
-  std::function<void(double)> frame_;
+  std::function<bool(double)> frame_;
   std::int64_t frames_ = 0;
 };
 
