@@ -187,6 +187,7 @@ void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
   if (!camera) return;
   collect(scene, *camera);
   if (instances_.empty()) return;
+  tiles_.make();
 
   const platform::Object& eye = camera->object();
   // Light from above left, in front of the cube, wherever the camera stands.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/gl_api.h"
+#include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
 #include "platform/scene.h"
 
@@ -14,7 +15,7 @@ namespace velquor::render {
 
 class CubePass {
  public:
-  explicit CubePass(const Gl& gl) : gl_(gl) {}
+  CubePass(const Gl& gl, LookTilesTexture& tiles) : gl_(gl), tiles_(tiles) {}
   CubePass(const CubePass&) = delete;
   CubePass& operator=(const CubePass&) = delete;
   ~CubePass();
@@ -34,6 +35,7 @@ class CubePass {
   void collect(const platform::Scene& scene, const platform::Camera& camera);
 
   const Gl& gl_;
+  LookTilesTexture& tiles_;
   ProgramBuild build_;
   GLuint program_ = 0;
   GLuint vertexArray_ = 0;

@@ -66,7 +66,7 @@ class GlyphAtlas {
 
   std::unique_ptr<Font> font_;
   FontMetrics metrics_;
-  int width_ = 1024, height_ = 512;
+  int width_ = 1024, height_ = 256;  // grows as sizes and glyphs are added
   std::vector<unsigned char> pixels_;
   std::map<int, Size> sizes_;
   unsigned generation_ = 0;

@@ -31,7 +31,8 @@ std::vector<unsigned char> halved(const std::vector<unsigned char>& tiles, int s
 
 }  // namespace
 
-LookTilesTexture::LookTilesTexture(const Gl& gl) : gl_(gl) {
+void LookTilesTexture::make() {
+  if (texture_) return;
   gl_.GenTextures(1, &texture_);
   gl_.ActiveTexture(GL_TEXTURE0 + kLookTilesUnit);
   gl_.BindTexture(GL_TEXTURE_2D_ARRAY, texture_);

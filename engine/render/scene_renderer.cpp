@@ -1,7 +1,5 @@
 #include "engine/render/scene_renderer.h"
 
-#include <optional>
-
 #include "engine/render/cube_pass.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/look_tiles_texture.h"
@@ -14,11 +12,11 @@ constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
 }  // namespace
 
 struct SceneRenderer::Passes {
-  explicit Passes(const Gl& gl) : cubes(gl), widgets(gl, atlas) {}
+  explicit Passes(const Gl& gl) : tiles(gl), cubes(gl, tiles), widgets(gl, atlas, tiles) {}
+  LookTilesTexture tiles;
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;
-  std::optional<LookTilesTexture> tiles;
   bool finished = false;
   std::string failure;  // why the shader programs did not build
 };
@@ -42,9 +40,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
   }
   passes.cubes.init(desktopGl);
   passes.widgets.init(desktopGl);
-  // The shaders compile while the tiles are drawn and until the first frame.
+  // The shaders compile until the first frame.
   renderer->gl_.Flush();
-  passes.tiles.emplace(renderer->gl_);
   return renderer;
 }
 

@@ -240,6 +240,7 @@ void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pres
       else
         gl_.Disable(GL_BLEND);
     }
+    if (run.kind == kSwatch) tiles_.make();
     const Program& program = programs_[run.kind];
     gl_.UseProgram(program.id);
     gl_.Uniform2f(program.screen, screen.x, screen.y);

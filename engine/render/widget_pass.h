@@ -11,6 +11,7 @@
 
 #include "engine/render/gl_api.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/text_layout.h"
 #include "platform/scene.h"
@@ -20,7 +21,8 @@ namespace velquor::render {
 
 class WidgetPass {
  public:
-  WidgetPass(const Gl& gl, GlyphAtlas& atlas) : gl_(gl), atlas_(atlas) {}
+  WidgetPass(const Gl& gl, GlyphAtlas& atlas, LookTilesTexture& tiles)
+      : gl_(gl), atlas_(atlas), tiles_(tiles) {}
   WidgetPass(const WidgetPass&) = delete;
   WidgetPass& operator=(const WidgetPass&) = delete;
   ~WidgetPass();
@@ -67,6 +69,7 @@ class WidgetPass {
 
   const Gl& gl_;
   GlyphAtlas& atlas_;
+  LookTilesTexture& tiles_;
   Program programs_[kKinds];
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
