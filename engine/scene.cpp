@@ -22,6 +22,8 @@ Scene::~Scene() {
   behaviours_.clear();
   pressableWidgets_.clear();
   colliders_.clear();
+  widgets_.clear();
+  renderers_.clear();
   components_.clear();
   // Children before parents, so that no routine outlives what it refers to.
   while (!objects_.empty()) objects_.pop_back();
@@ -45,9 +47,12 @@ Object* Scene::find(std::string_view name) const {
 
 void Scene::registerComponent(Component& component) {
   components_.push_back(&component);
-  if (auto* widget = dynamic_cast<Widget*>(&component); widget && !dynamic_cast<Label*>(widget))
-    pressableWidgets_.push_back(widget);
+  if (auto* widget = dynamic_cast<Widget*>(&component)) {
+    widgets_.push_back(widget);
+    if (!dynamic_cast<Label*>(widget)) pressableWidgets_.push_back(widget);
+  }
   if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.push_back(collider);
+  if (auto* renderer = dynamic_cast<Renderer*>(&component)) renderers_.push_back(renderer);
   if (isEnginePart(component)) {
     component.started_ = true;
     return;

@@ -47,6 +47,10 @@ class Scene {
   // box colliders. Kept as components register, so picking casts nothing.
   const std::vector<Widget*>& pressableWidgets() const { return pressableWidgets_; }
   const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  // What is drawn, in the order added: every widget (labels too), and the
+  // renderers. Kept the same way, for the renderer's every frame.
+  const std::vector<Widget*>& widgets() const { return widgets_; }
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
 
   Camera* mainCamera() const { return mainCamera_; }
   void setMainCamera(Camera& camera) { mainCamera_ = &camera; }
@@ -76,6 +80,8 @@ class Scene {
   std::vector<Component*> pending_;     // behaviours not yet started
   std::vector<Widget*> pressableWidgets_;
   std::vector<BoxCollider*> colliders_;
+  std::vector<Widget*> widgets_;
+  std::vector<Renderer*> renderers_;
   std::vector<std::type_index> startOrder_;
   Camera* mainCamera_ = nullptr;
   Layout layout_;

@@ -159,7 +159,7 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
   depths_.clear();
   worlds_.clear();
   const platform::Object& eye = camera.object();
-  for (const platform::Renderer* renderer : scene.componentsOfType<platform::Renderer>()) {
+  for (const platform::Renderer* renderer : scene.renderers()) {
     const platform::Object& object = renderer->object();
     if (!renderer->enabled() || !object.activeInHierarchy()) continue;
     const platform::Material* material = renderer->material();

@@ -71,9 +71,11 @@ std::vector<unsigned char> drawLookTiles() {
     for (float channel : {colour.r, colour.g, colour.b, 1.0f})
       *out++ = static_cast<unsigned char>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
   };
+  // Every look is symmetric about the tile's upright centre line: each texel
+  // of the left half is worked out once and mirrored.
   for (int look = 0; look < 5; ++look)
     for (int row = 0; row < n; ++row)
-      for (int column = 0; column < n; ++column) {
+      for (int column = 0; column < n / 2; ++column) {
         const float x = (static_cast<float>(column) + 0.5f) * texel - 1;
         const float y = (static_cast<float>(row) + 0.5f) * texel - 1;
         const float edge = std::max(std::abs(x), std::abs(y));
@@ -82,11 +84,13 @@ std::vector<unsigned char> drawLookTiles() {
           colour = mix(colour, kSymbolColours[look], 0.9f * coverage(symbolDistance(look, x, y), texel));
         // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
         colour = scaled(colour, 1 - 0.45f * smoothstep(0.80f, 1.0f, edge));
-        const std::size_t at = (static_cast<std::size_t>(row) * n + column) * 4;
-        store(lookTile(look, false), at, colour);
         // A given cube: an engraved frame inside the rim says it cannot change.
-        const float frame = std::abs(edge - 0.74f) - 0.05f;
-        store(lookTile(look, true), at, scaled(colour, 1 - 0.45f * coverage(frame, texel)));
+        const Rgb given = scaled(colour, 1 - 0.45f * coverage(std::abs(edge - 0.74f) - 0.05f, texel));
+        for (const int at : {column, n - 1 - column}) {
+          const std::size_t texelAt = (static_cast<std::size_t>(row) * n + static_cast<std::size_t>(at)) * 4;
+          store(lookTile(look, false), texelAt, colour);
+          store(lookTile(look, true), texelAt, given);
+        }
       }
   return rgba;
 }

@@ -188,9 +188,8 @@ void WidgetPass::collect(const platform::Scene& scene, const platform::Button* p
   vertices_.clear();
   indices_.clear();
   runs_.clear();
-  for (const platform::Component* component : scene.components()) {
-    const auto* widget = dynamic_cast<const platform::Widget*>(component);
-    if (!widget || !widget->object().activeInHierarchy()) continue;
+  for (const platform::Widget* widget : scene.widgets()) {
+    if (!widget->object().activeInHierarchy()) continue;
     if (const auto* label = dynamic_cast<const platform::Label*>(widget)) {
       addLabel(*label);
     } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
