@@ -182,13 +182,23 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
   instances_.swap(sorted);
 }
 
-void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
+void CubePass::prepare(const platform::Scene& scene) {
+  instances_.clear();
   const platform::Camera* camera = scene.mainCamera();
   if (!camera) return;
   collect(scene, *camera);
   if (instances_.empty()) return;
   tiles_.make();
+  gl_.BindVertexArray(vertexArray_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+  gl_.BindVertexArray(0);
+}
 
+void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
+  const platform::Camera* camera = scene.mainCamera();
+  if (!camera || instances_.empty()) return;
   const platform::Object& eye = camera->object();
   // Light from above left, in front of the cube, wherever the camera stands.
   const Vec3 light = glm::normalize(eye.up() * 0.75f - eye.right() * 0.45f - eye.forward() * 0.9f);
@@ -200,9 +210,6 @@ void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
   gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
   gl_.Uniform3fv(eye_, 1, glm::value_ptr(eyePosition));
   gl_.BindVertexArray(vertexArray_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
   gl_.DrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
   gl_.BindVertexArray(0);

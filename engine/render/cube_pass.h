@@ -24,6 +24,8 @@ class CubePass {
   void init(bool desktopGl);
   // Waits for the program; false with the compiler's message.
   bool finish(std::string& error);
+  // Gathers the frame's cubes and uploads them; then draw() draws them.
+  void prepare(const platform::Scene& scene);
   void draw(const platform::Scene& scene, platform::Vec2 screen);
 
  private:

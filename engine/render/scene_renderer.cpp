@@ -47,19 +47,26 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
 
 bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
   Passes& passes = *passes_;
+  const platform::Scene* scene = engine.scene();
+  // Laid out and uploaded before waiting for the shader programs, which the
+  // driver may still be compiling.
+  if (scene) {
+    passes.cubes.prepare(*scene);
+    passes.widgets.prepare(*scene, engine.pressedButton());
+  }
   if (!passes.finished) {
-    if (passes.failure.empty() && passes.cubes.finish(passes.failure) &&
-        passes.widgets.finish(passes.failure))
-      passes.finished = true;
-    else
-      return error = passes.failure, false;
+    passes.finished = passes.failure.empty() && passes.cubes.finish(passes.failure) &&
+                      passes.widgets.finish(passes.failure);
+    if (!passes.finished) {
+      error = passes.failure;
+      return false;
+    }
   }
   const Gl& gl = gl_;
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
   gl.DepthMask(GL_TRUE);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const platform::Scene* scene = engine.scene();
   if (!scene) return true;
 
   // The cube mesh lists each face's corners counter-clockwise as seen from outside.
@@ -74,7 +81,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   gl.Disable(GL_CULL_FACE);
   gl.Enable(GL_BLEND);
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  passes.widgets.draw(*scene, engine.pressedButton(), engine.screenSize());
+  passes.widgets.draw(engine.screenSize());
   return true;
 }
 

@@ -206,7 +206,7 @@ void WidgetPass::collect(const platform::Scene& scene, const platform::Button* p
   }
 }
 
-void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pressed, platform::Vec2 screen) {
+void WidgetPass::prepare(const platform::Scene& scene, const platform::Button* pressed) {
   if (cachedScene_ != &scene) {
     texts_.clear();  // labels of an unloaded scene may share addresses with new ones
     cachedScene_ = &scene;
@@ -230,6 +230,16 @@ void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pres
   }
   gl_.BindVertexArray(vertexArray_);
   upload();
+  gl_.BindVertexArray(0);
+  for (const Run& run : runs_)
+    if (run.kind == kSwatch) tiles_.make();
+}
+
+void WidgetPass::draw(platform::Vec2 screen) {
+  if (vertices_.empty()) return;
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, texture_);
+  gl_.BindVertexArray(vertexArray_);
   bool blending = true;
   for (const Run& run : runs_) {
     if (blending != run.blend) {
@@ -239,7 +249,6 @@ void WidgetPass::draw(const platform::Scene& scene, const platform::Button* pres
       else
         gl_.Disable(GL_BLEND);
     }
-    if (run.kind == kSwatch) tiles_.make();
     const Program& program = programs_[run.kind];
     gl_.UseProgram(program.id);
     gl_.Uniform2f(program.screen, screen.x, screen.y);

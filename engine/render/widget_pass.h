@@ -31,7 +31,9 @@ class WidgetPass {
   void init(bool desktopGl);
   // Waits for the programs; false with the compiler's message.
   bool finish(std::string& error);
-  void draw(const platform::Scene& scene, const platform::Button* pressed, platform::Vec2 screen);
+  // Lays out and uploads the frame's widgets; then draw() draws them.
+  void prepare(const platform::Scene& scene, const platform::Button* pressed);
+  void draw(platform::Vec2 screen);
 
  private:
   struct Vertex {
