@@ -110,15 +110,13 @@ void main() {
 }  // namespace
 
 CubePass::~CubePass() {
-  discardProgram(gl_, build_);
-  gl_.DeleteProgram(program_);
   const GLuint buffers[3] = {meshBuffer_, indexBuffer_, instanceBuffer_};
   gl_.DeleteBuffers(3, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
 void CubePass::init(bool desktopGl) {
-  build_ = startProgram(gl_, desktopGl, kVertexShader, kFragmentShader);
+  program_.emplace(gl_, desktopGl, kVertexShader, kFragmentShader);
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
   const auto mesh = cubeMesh();
@@ -143,14 +141,16 @@ void CubePass::init(bool desktopGl) {
   gl_.BindVertexArray(0);
 }
 
-bool CubePass::finish(std::string& error) {
-  program_ = finishProgram(gl_, build_, error);
-  if (!program_) return false;
-  gl_.UseProgram(program_);
-  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uTiles"), kLookTilesUnit);
-  viewProjection_ = gl_.GetUniformLocation(program_, "uViewProjection");
-  light_ = gl_.GetUniformLocation(program_, "uLight");
-  eye_ = gl_.GetUniformLocation(program_, "uEye");
+bool CubePass::ready(std::string& error) {
+  if (instances_.empty() || uniformsFound_) return true;
+  if (!program_->ready(error)) return false;
+  const GLuint program = program_->id();
+  gl_.UseProgram(program);
+  gl_.Uniform1i(gl_.GetUniformLocation(program, "uTiles"), kLookTilesUnit);
+  viewProjection_ = gl_.GetUniformLocation(program, "uViewProjection");
+  light_ = gl_.GetUniformLocation(program, "uLight");
+  eye_ = gl_.GetUniformLocation(program, "uEye");
+  uniformsFound_ = true;
   return true;
 }
 
@@ -205,7 +205,7 @@ void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
   const Vec3 eyePosition = eye.position();
   const glm::mat4 viewProjection = engine::viewProjection(*camera, screen);
 
-  gl_.UseProgram(program_);
+  gl_.UseProgram(program_->id());
   gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
   gl_.Uniform3fv(eye_, 1, glm::value_ptr(eyePosition));

@@ -3,6 +3,7 @@
 // reads at a glance, the colour's symbol, and a frame on the given cubes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ class CubePass {
   CubePass& operator=(const CubePass&) = delete;
   ~CubePass();
 
-  // Starts building the shader program and makes the buffers.
+  // Makes the buffers; the shader program is built when first needed.
   void init(bool desktopGl);
-  // Waits for the program; false with the compiler's message.
-  bool finish(std::string& error);
-  // Gathers the frame's cubes and uploads them; then draw() draws them.
+  // Has the driver build the program ahead of need.
+  void startProgram() { program_->start(); }
+  // Gathers the frame's cubes and uploads them; ready() then has the program
+  // they need (false with the compiler's message), and draw() draws them.
   void prepare(const platform::Scene& scene);
+  bool ready(std::string& error);
   void draw(const platform::Scene& scene, platform::Vec2 screen);
 
  private:
@@ -38,8 +41,8 @@ class CubePass {
 
   const Gl& gl_;
   LookTilesTexture& tiles_;
-  ProgramBuild build_;
-  GLuint program_ = 0;
+  std::optional<ShaderProgram> program_;
+  bool uniformsFound_ = false;
   GLuint vertexArray_ = 0;
   GLuint meshBuffer_ = 0;
   GLuint indexBuffer_ = 0;

@@ -17,8 +17,7 @@ struct SceneRenderer::Passes {
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;
-  bool finished = false;
-  std::string failure;  // why the shader programs did not build
+  int framesDrawn = 0;
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -40,13 +39,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
   }
   passes.cubes.init(desktopGl);
   passes.widgets.init(desktopGl);
-  // The shaders compile until the first frame.
+  // The first frame's shaders compile meanwhile.
   renderer->gl_.Flush();
   return renderer;
 }
 
 bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
   Passes& passes = *passes_;
+  if (passes.framesDrawn++ == 1) {
+    // The first frame is on its way: now the programs it did not need.
+    passes.cubes.startProgram();
+    passes.widgets.startPrograms();
+    gl_.Flush();
+  }
   const platform::Scene* scene = engine.scene();
   // Laid out and uploaded before waiting for the shader programs, which the
   // driver may still be compiling.
@@ -54,14 +59,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
     passes.cubes.prepare(*scene);
     passes.widgets.prepare(*scene, engine.pressedButton());
   }
-  if (!passes.finished) {
-    passes.finished = passes.failure.empty() && passes.cubes.finish(passes.failure) &&
-                      passes.widgets.finish(passes.failure);
-    if (!passes.finished) {
-      error = passes.failure;
-      return false;
-    }
-  }
+  if (!passes.cubes.ready(error) || !passes.widgets.ready(error)) return false;
   const Gl& gl = gl_;
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);

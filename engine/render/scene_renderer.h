@@ -16,13 +16,15 @@ class SceneRenderer {
  public:
   // Null with the reason in `error` when a GL function or the font (TrueType
   // bytes) is missing. `desktopGl`: a GL 3.3 core context, not GLES. The
-  // shader programs go on compiling until the first draw.
+  // shader programs are built while the first frames are made, the first
+  // frame's own first.
   static std::unique_ptr<SceneRenderer> create(GlLoader loader, bool desktopGl,
                                                std::vector<unsigned char> font, std::string& error);
   ~SceneRenderer();
 
   // Draws the engine's scene into a drawable of `drawable` pixels; false, with
-  // the compiler's message in `error`, when the shader programs did not build.
+  // the compiler's message in `error`, when a shader program it needs did not
+  // build.
   bool draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error);
 
  private:

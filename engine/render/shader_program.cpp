@@ -35,38 +35,52 @@ bool compiled(const Gl& gl, GLuint shader, const char* kind, std::string& error)
 
 }  // namespace
 
-ProgramBuild startProgram(const Gl& gl, bool desktopGl, const std::string& vertexSource,
-                          const std::string& fragmentSource) {
-  ProgramBuild build;
-  build.vertex = startShader(gl, GL_VERTEX_SHADER, forContext(vertexSource, desktopGl));
-  build.fragment = startShader(gl, GL_FRAGMENT_SHADER, forContext(fragmentSource, desktopGl));
-  build.program = gl.CreateProgram();
-  gl.AttachShader(build.program, build.vertex);
-  gl.AttachShader(build.program, build.fragment);
-  gl.LinkProgram(build.program);
-  return build;
+ShaderProgram::ShaderProgram(const Gl& gl, bool desktopGl, std::string vertexSource,
+                             std::string fragmentSource)
+    : gl_(gl),
+      vertexSource_(forContext(std::move(vertexSource), desktopGl)),
+      fragmentSource_(forContext(std::move(fragmentSource), desktopGl)) {}
+
+ShaderProgram::~ShaderProgram() {
+  dropShaders();
+  gl_.DeleteProgram(program_);
 }
 
-GLuint finishProgram(const Gl& gl, ProgramBuild& build, std::string& error) {
-  GLint linked = GL_FALSE;
-  gl.GetProgramiv(build.program, GL_LINK_STATUS, &linked);
-  // Only a failed link needs the shaders' own messages, which say more.
-  if (linked != GL_TRUE && compiled(gl, build.vertex, "vertex", error) &&
-      compiled(gl, build.fragment, "fragment", error)) {
-    char log[1024] = {};
-    gl.GetProgramInfoLog(build.program, sizeof log, nullptr, log);
-    error = std::string("shader program: ") + log;
+void ShaderProgram::start() {
+  if (program_) return;
+  vertex_ = startShader(gl_, GL_VERTEX_SHADER, vertexSource_);
+  fragment_ = startShader(gl_, GL_FRAGMENT_SHADER, fragmentSource_);
+  program_ = gl_.CreateProgram();
+  gl_.AttachShader(program_, vertex_);
+  gl_.AttachShader(program_, fragment_);
+  gl_.LinkProgram(program_);
+}
+
+bool ShaderProgram::ready(std::string& error) {
+  if (linked_) return true;
+  if (failure_.empty()) {
+    start();
+    GLint linked = GL_FALSE;
+    gl_.GetProgramiv(program_, GL_LINK_STATUS, &linked);
+    linked_ = linked == GL_TRUE;
+    // Only a failed link needs the shaders' own messages, which say more.
+    if (!linked_ && compiled(gl_, vertex_, "vertex", failure_) &&
+        compiled(gl_, fragment_, "fragment", failure_)) {
+      char log[1024] = {};
+      gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
+      failure_ = std::string("shader program: ") + log;
+    }
+    dropShaders();
+    if (linked_) return true;
   }
-  const GLuint program = linked == GL_TRUE ? std::exchange(build.program, 0) : 0;
-  discardProgram(gl, build);
-  return program;
+  error = failure_;
+  return false;
 }
 
-void discardProgram(const Gl& gl, ProgramBuild& build) {
-  gl.DeleteShader(build.vertex);
-  gl.DeleteShader(build.fragment);
-  gl.DeleteProgram(build.program);
-  build = {};
+void ShaderProgram::dropShaders() {
+  gl_.DeleteShader(vertex_);
+  gl_.DeleteShader(fragment_);
+  vertex_ = fragment_ = 0;
 }
 
 }  // namespace velquor::render

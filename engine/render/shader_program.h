@@ -1,7 +1,8 @@
-// Compiles and links a GLSL ES 3.00 program. On desktop GL 3.3 core the
-// version line becomes "#version 330 core"; the rest of the source is shared.
-// Building is split in two: the driver (in a browser, its GPU process)
-// compiles while the caller goes on, and only asking for the result waits.
+// A GLSL ES 3.00 program built in two steps: start() hands both shaders and
+// the link to the driver, which works on them (in a browser, in its GPU
+// process) while the caller goes on; ready() waits for the result, starting
+// the build first if need be. On desktop GL 3.3 core the version line becomes
+// "#version 330 core"; the rest of the source is shared.
 #pragma once
 
 #include <string>
@@ -10,19 +11,27 @@
 
 namespace velquor::render {
 
-struct ProgramBuild {
-  GLuint program = 0, vertex = 0, fragment = 0;
+class ShaderProgram {
+ public:
+  ShaderProgram(const Gl& gl, bool desktopGl, std::string vertexSource, std::string fragmentSource);
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram();
+
+  void start();
+  // True once linked; false with the compiler's or linker's message, then
+  // and on every later call.
+  bool ready(std::string& error);
+  GLuint id() const { return linked_ ? program_ : 0; }
+
+ private:
+  void dropShaders();
+
+  const Gl& gl_;
+  std::string vertexSource_, fragmentSource_;
+  GLuint program_ = 0, vertex_ = 0, fragment_ = 0;
+  bool linked_ = false;
+  std::string failure_;
 };
-
-// Hands both shaders and the link to the driver; asks nothing back.
-ProgramBuild startProgram(const Gl& gl, bool desktopGl, const std::string& vertexSource,
-                          const std::string& fragmentSource);
-
-// The program, or 0 with the compiler's or linker's message in `error`;
-// `build` is spent either way.
-GLuint finishProgram(const Gl& gl, ProgramBuild& build, std::string& error);
-
-// Deletes what a build that was never finished holds.
-void discardProgram(const Gl& gl, ProgramBuild& build);
 
 }  // namespace velquor::render

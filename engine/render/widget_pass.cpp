@@ -84,10 +84,6 @@ void uploadIfChanged(const Gl& gl, GLenum target, const std::vector<T>& data, st
 }  // namespace
 
 WidgetPass::~WidgetPass() {
-  for (Program& program : programs_) {
-    discardProgram(gl_, program.build);
-    gl_.DeleteProgram(program.id);
-  }
   const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
   gl_.DeleteBuffers(2, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
@@ -97,8 +93,9 @@ WidgetPass::~WidgetPass() {
 void WidgetPass::init(bool desktopGl) {
   const char* const mains[kKinds] = {kPlainMain, kGlyphMain, kSwatchMain};
   for (int kind = 0; kind < kKinds; ++kind)
-    programs_[kind].build =
-        startProgram(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]));
+    programs_[kind].shader.emplace(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]));
+  programs_[kPlain].shader->start();
+  programs_[kGlyph].shader->start();
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -119,16 +116,22 @@ void WidgetPass::init(bool desktopGl) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool WidgetPass::finish(std::string& error) {
-  for (Program& program : programs_) {
-    program.id = finishProgram(gl_, program.build, error);
-    if (!program.id) return false;
-    program.screen = gl_.GetUniformLocation(program.id, "uScreen");
+void WidgetPass::startPrograms() {
+  for (Program& program : programs_) program.shader->start();
+}
+
+bool WidgetPass::ready(std::string& error) {
+  for (const Run& run : runs_) {
+    Program& program = programs_[run.kind];
+    if (program.uniformsFound) continue;
+    if (!program.shader->ready(error)) return false;
+    const GLuint id = program.shader->id();
+    program.screen = gl_.GetUniformLocation(id, "uScreen");
+    gl_.UseProgram(id);
+    if (run.kind == kGlyph) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
+    if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kLookTilesUnit);
+    program.uniformsFound = true;
   }
-  gl_.UseProgram(programs_[kGlyph].id);
-  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kGlyph].id, "uGlyphs"), 0);
-  gl_.UseProgram(programs_[kSwatch].id);
-  gl_.Uniform1i(gl_.GetUniformLocation(programs_[kSwatch].id, "uTiles"), kLookTilesUnit);
   return true;
 }
 
@@ -250,7 +253,7 @@ void WidgetPass::draw(platform::Vec2 screen) {
         gl_.Disable(GL_BLEND);
     }
     const Program& program = programs_[run.kind];
-    gl_.UseProgram(program.id);
+    gl_.UseProgram(program.shader->id());
     gl_.Uniform2f(program.screen, screen.x, screen.y);
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indices), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(run.firstIndex * sizeof(GLuint)));

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,15 @@ class WidgetPass {
   WidgetPass& operator=(const WidgetPass&) = delete;
   ~WidgetPass();
 
-  // Starts building the shader programs and makes the buffers and texture.
+  // Makes the buffers and the glyph texture, and starts building the shader
+  // programs of plain shapes and text; the swatches' is built when needed.
   void init(bool desktopGl);
-  // Waits for the programs; false with the compiler's message.
-  bool finish(std::string& error);
-  // Lays out and uploads the frame's widgets; then draw() draws them.
+  // Has the driver build every program ahead of need.
+  void startPrograms();
+  // Lays out and uploads the frame's widgets; ready() then has the programs
+  // they need (false with the compiler's message), and draw() draws them.
   void prepare(const platform::Scene& scene, const platform::Button* pressed);
+  bool ready(std::string& error);
   void draw(platform::Vec2 screen);
 
  private:
@@ -48,8 +52,8 @@ class WidgetPass {
     std::size_t firstIndex, indices;
   };
   struct Program {
-    ProgramBuild build;
-    GLuint id = 0;
+    std::optional<ShaderProgram> shader;
+    bool uniformsFound = false;
     GLint screen = -1;
   };
   static constexpr int kKinds = 3;  // plain shapes, glyphs, swatches
