@@ -16,7 +16,12 @@ namespace {
 using platform::Color;
 using platform::Rect;
 
-enum Kind { kPlain, kGlyph, kSwatch };
+enum Kind { kFlat, kSwatch };
+
+// A flat vertex's third texture coordinate: its least coverage, 1 on plain
+// shapes, 0 on glyphs, whose coverage the glyph bitmap gives.
+constexpr float kPlainCoverage = 1;
+constexpr float kGlyphCoverage = 0;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -40,15 +45,12 @@ out vec4 fragColour;
 )";
 
 // Shapes are triangles with their own rounded edges, smoothed by
-// multisampling; one program per kind keeps each fragment shader free of
-// branches, which a software rasteriser pays for on every pixel.
-constexpr const char* kPlainMain = R"(
-void main() { fragColour = vColour; }
-)";
-
-constexpr const char* kGlyphMain = R"(
+// multisampling. Plain shapes and text share one program, so that the first
+// frame waits for one compile; the shaders stay free of branches, which a
+// software rasteriser pays for on every pixel.
+constexpr const char* kFlatMain = R"(
 uniform sampler2D uGlyphs;
-void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vTexture.xy).r); }
+void main() { fragColour = vec4(vColour.rgb, vColour.a * max(texture(uGlyphs, vTexture.xy).r, vTexture.z)); }
 )";
 
 // vTexture.z is the look (1..4) whose tile the swatch shows.
@@ -91,11 +93,10 @@ WidgetPass::~WidgetPass() {
 }
 
 void WidgetPass::init(bool desktopGl) {
-  const char* const mains[kKinds] = {kPlainMain, kGlyphMain, kSwatchMain};
+  const char* const mains[kKinds] = {kFlatMain, kSwatchMain};
   for (int kind = 0; kind < kKinds; ++kind)
     programs_[kind].shader.emplace(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]));
-  programs_[kPlain].shader->start();
-  programs_[kGlyph].shader->start();
+  programs_[kFlat].shader->start();
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -128,7 +129,7 @@ bool WidgetPass::ready(std::string& error) {
     const GLuint id = program.shader->id();
     program.screen = gl_.GetUniformLocation(id, "uScreen");
     gl_.UseProgram(id);
-    if (run.kind == kGlyph) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
+    if (run.kind == kFlat) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
     if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kLookTilesUnit);
     program.uniformsFound = true;
   }
@@ -152,8 +153,8 @@ void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int look
   for (std::size_t i = firstIndex; i < indices_.size(); ++i) indices_[i] += base;
   for (const glm::vec2& p : points_)
     vertices_.push_back({p.x, p.y, (p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height,
-                         static_cast<float>(look), c.r, c.g, c.b, c.a});
-  addRun(look > 0 ? kSwatch : kPlain, c.a < 1, firstIndex);
+                         look > 0 ? static_cast<float>(look) : kPlainCoverage, c.r, c.g, c.b, c.a});
+  addRun(look > 0 ? kSwatch : kFlat, c.a < 1, firstIndex);
 }
 
 const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
@@ -172,13 +173,13 @@ void WidgetPass::addLabel(const platform::Label& label) {
   const std::size_t firstIndex = indices_.size();
   for (const GlyphQuad& q : layoutOf(label).quads) {
     const auto b = static_cast<GLuint>(vertices_.size());
-    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, 0, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, 0, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.top, q.u1, q.v0, 0, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.left, q.top, q.u0, q.v0, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, kGlyphCoverage, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, kGlyphCoverage, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.top, q.u1, q.v0, kGlyphCoverage, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.top, q.u0, q.v0, kGlyphCoverage, c.r, c.g, c.b, c.a});
     indices_.insert(indices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
-  addRun(kGlyph, true, firstIndex);
+  addRun(kFlat, true, firstIndex);
 }
 
 void WidgetPass::upload() {

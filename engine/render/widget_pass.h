@@ -42,7 +42,9 @@ class WidgetPass {
  private:
   struct Vertex {
     float x, y;
-    float u, v, layer;  // glyph: bitmap position; swatch: tile position and look
+    // Glyph: bitmap position, 0; plain shape: anywhere, 1; swatch: tile
+    // position and look.
+    float u, v, layer;
     float red, green, blue, alpha;
   };
   // Consecutive triangles drawn by one program with blending on or off.
@@ -56,7 +58,7 @@ class WidgetPass {
     bool uniformsFound = false;
     GLint screen = -1;
   };
-  static constexpr int kKinds = 3;  // plain shapes, glyphs, swatches
+  static constexpr int kKinds = 2;  // plain shapes and glyphs, swatches
   struct CachedText {
     std::string text;
     platform::Rect rect;
