@@ -56,7 +56,9 @@ const char* TestHook::stateJson() {
     json_ += "{\"look\":" + std::to_string(material ? material->look : 0) +
              ",\"fixed\":" + boolean(material && material->fixed) + ",\"shown\":" + boolean(shown) +
              ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) +
-             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &cube) + "}";
+             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &cube) + ",\"at\":[" +
+             number(cube.localPosition().x) + "," + number(cube.localPosition().y) + "," +
+             number(cube.localPosition().z) + "]}";
   }
   json_ += "]";
   if (carrier) {

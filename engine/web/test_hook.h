@@ -12,6 +12,7 @@
 //               shown  true while the cube is active
 //               x, y   its centre on the page, CSS pixels from the top left
 //               front  true when a press at (x, y) lands on this very cube
+//               at     [x, y, z]: its place in the cube it belongs to
 // The scene is read at the moment of the call; nothing in the game changes.
 #pragma once
 

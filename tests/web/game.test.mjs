@@ -16,6 +16,7 @@ import {
   storeKey,
   touchPath,
 } from "./harness.mjs";
+import { colourByTaps, colouring } from "./colouring.mjs";
 import { decodePng } from "./png.mjs";
 
 const resumedPuzzle = 300;  // not a first run: no rules screen comes up
@@ -38,7 +39,9 @@ async function phoneWithStore(settings) {
   const context = await browser.newContext(phone);
   await context.addInitScript(
     ([key, text]) => {
-      if (localStorage.getItem(key) === null) localStorage.setItem(key, text);
+      // Pages with no storage of their own (about:blank) are left alone.
+      if (location.protocol.startsWith("http") && localStorage.getItem(key) === null)
+        localStorage.setItem(key, text);
     },
     [storeKey, JSON.stringify(settings)],
   );
@@ -195,6 +198,23 @@ test("a full storage keeps the progress in memory with one console line", async 
 
   assert.equal(logged.filter((line) => line.includes("refused to save")).length, 2, "one line per page load");
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), storeKey), null);
+  await context.close();
+});
+
+test("a puzzle solved just before the player leaves the page stays finished", async () => {
+  const puzzle = 2;
+  const context = await phoneWithStore({ Spelkeus: puzzle });
+  const page = await openGame(context, server.url);
+  await colourByTaps(page, colouring((await allCubesShown(page)).cubes));
+  // The game writes its completion record without saving it; leaving saves.
+  assert.equal((await storedSettings(page)).AantalUitgespeeld, undefined);
+  await page.goto("about:blank");
+
+  await page.goto(server.url);
+  const stored = await storedSettings(page);
+  assert.equal(stored.AantalUitgespeeld, 1);
+  assert.equal(stored.UitgespeeldeSpellen0, puzzle);
+  assert.deepEqual(page.problems, []);
   await context.close();
 });
 

@@ -1,0 +1,75 @@
+// What the page-leaving test needs to solve a puzzle the way a player does:
+// a valid colouring worked out from the givens, and taps on each free cube
+// until it shows its colour, turning the cube to bring the others into reach.
+import { gameState, nextFrame, touchPath } from "./harness.mjs";
+
+// The 36 lines: every row of four cubes along an axis that lies on a face.
+function linesOf(cubes) {
+  const index = new Map(cubes.map((cube, n) => [cube.at.map((v) => Math.round(v + 1.5)).join(), n]));
+  const lines = [];
+  for (let axis = 0; axis < 3; ++axis)
+    for (let a = 0; a < 4; ++a)
+      for (let b = 0; b < 4; ++b) {
+        if (![0, 3].includes(a) && ![0, 3].includes(b)) continue;  // through the hollow core
+        const line = [0, 1, 2, 3].map((t) => {
+          const cell = [a, b];
+          cell.splice(axis, 0, t);
+          return index.get(cell.join());
+        });
+        lines.push(line);
+      }
+  return lines;
+}
+
+// A colour 1..4 for every cube, keeping the givens, with four different
+// colours on every line.
+export function colouring(cubes) {
+  const lines = linesOf(cubes);
+  const linesThrough = cubes.map((_, n) => lines.filter((line) => line.includes(n)));
+  const looks = cubes.map((cube) => (cube.fixed ? cube.look : 0));
+  const fits = (n, look) => linesThrough[n].every((line) => line.every((m) => m === n || looks[m] !== look));
+  const fill = (n) => {
+    if (n === looks.length) return true;
+    if (cubes[n].fixed) return fill(n + 1);
+    for (let look = 1; look <= 4; ++look)
+      if (fits(n, look)) {
+        looks[n] = look;
+        if (fill(n + 1)) return true;
+      }
+    looks[n] = 0;
+    return false;
+  };
+  if (!fill(0)) throw new Error("the givens admit no colouring");
+  return looks;
+}
+
+// Turns of the cube by one-finger drags (0.8 degrees per CSS pixel on this
+// phone): round the upright axis, then over the top.
+const turns = [
+  ...Array(4).fill([112, 0]),
+  [0, 112],
+  [0, 112],
+  ...Array(4).fill([112, 0]),
+  [0, 112],
+];
+
+// Taps every free cube until it shows `looks[n]`.
+export async function colourByTaps(page, looks) {
+  for (const [dx, dy] of [[0, 0], ...turns]) {
+    if (dx || dy) {
+      const steps = Array.from({ length: 9 }, (_, i) => [[130 + (dx * i) / 8, 260 + (dy * i) / 8]]);
+      await touchPath(page, steps);
+      await nextFrame(page);
+    }
+    const { cubes } = await gameState(page);
+    for (const [n, cube] of cubes.entries()) {
+      if (cube.fixed || !cube.front) continue;
+      for (let look = cube.look; look !== looks[n]; look = (look + 1) % 5) {
+        await page.touchscreen.tap(cube.x, cube.y);
+        await page.waitForFunction(([m, shown]) => window.velquorState().cubes[m].look !== shown, [n, look]);
+      }
+    }
+    if ((await gameState(page)).cubes.every((cube, n) => cube.look === looks[n])) return;
+  }
+  throw new Error("some cubes never came into reach");
+}
