@@ -17,7 +17,7 @@ struct SceneRenderer::Passes {
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;
-  int framesDrawn = 0;
+  int framesBegun = 0;  // counted up to the second, then left
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -46,7 +46,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
 
 bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
   Passes& passes = *passes_;
-  if (passes.framesDrawn++ == 1) {
+  if (passes.framesBegun < 2 && ++passes.framesBegun == 2) {
     // The first frame is on its way: now the programs it did not need.
     passes.cubes.startProgram();
     passes.widgets.startPrograms();

@@ -45,7 +45,7 @@ const char* TestHook::stateJson() {
     json_ += ",\"fov\":" + number(camera->fieldOfView);
   json_ += ",\"cubes\":[";
   const platform::Object* carrier = nullptr;
-  for (const platform::Renderer* renderer : scene->componentsOfType<platform::Renderer>()) {
+  for (const platform::Renderer* renderer : scene->renderers()) {
     const platform::Object& cube = renderer->object();
     carrier = cube.parent();
     const platform::Vec2 centre = engine_.project(cube.position());
