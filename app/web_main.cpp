@@ -35,27 +35,29 @@ using velquor::render::SceneRenderer;
 constexpr const char* kCanvas = "#game";
 constexpr const char* kStoreKey = "velquor.settings";
 
-// Everything the page runs, made once and kept until the page goes.
+// The canvas's WebGL2 context and the renderer; null, with the page saying
+// why, when this browser cannot run the game.
+std::unique_ptr<SceneRenderer> makeRenderer(const Canvas& canvas) {
+  if (!velquor::engine::makeWebGl2Context(canvas.selector())) {
+    velquor::engine::showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
+    return nullptr;
+  }
+  std::string error;
+  auto renderer = SceneRenderer::create(velquor::engine::webGlFunction,
+                                        {.ownMultisampling = true, .drawable = canvas.size()},
+                                        velquor::engine::embeddedFont(), error);
+  if (!renderer) velquor::engine::showCannotRun("Velquor cannot draw here: " + error);
+  return renderer;
+}
+
+// Everything the page runs, made once and kept until the page goes; the
+// frame loop starts only when there is a renderer.
 struct WebGame {
   WebGame() {
+    if (!renderer) return;
+    canvas.onResize([this](Vec2 size, float ratio) { engine.resize(size, ratio); });
     engine.addScene(std::string(velquor::kSpel1), velquor::buildSpel1);
     engine.loadScene(velquor::kSpel1);
-  }
-
-  // Makes the WebGL2 context and the renderer, then starts the frame loop;
-  // false, with the page saying why, when this browser cannot run the game.
-  bool start() {
-    if (!velquor::engine::makeWebGl2Context(kCanvas)) {
-      velquor::engine::showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
-      return false;
-    }
-    std::string error;
-    renderer = SceneRenderer::create(velquor::engine::webGlFunction, /*desktopGl=*/false,
-                                     velquor::engine::embeddedFont(), error);
-    if (!renderer) {
-      velquor::engine::showCannotRun("Velquor cannot draw here: " + error);
-      return false;
-    }
     loop = std::make_unique<MainLoop>([this](double now) {
       engine.frame(now);
       std::string error;
@@ -64,21 +66,22 @@ struct WebGame {
       return false;
     });
     hook = std::make_unique<TestHook>(engine, canvas, *loop);
-    return true;
   }
 
   void log(std::string_view line) { host.log(line); }
 
+  // Sized before the context is made, so the browser allocates one drawing
+  // buffer rather than a small one and then the real one.
+  Canvas canvas{kCanvas};
+  // Made before the rest, so that the GPU makes the renderer's buffers and
+  // first shader program while the game is set up.
+  std::unique_ptr<SceneRenderer> renderer = makeRenderer(canvas);
   WebHost host;
   SettingsStore store{velquor::engine::openLocalStorageStore(kStoreKey, [this](auto line) { log(line); }),
                       [this](auto line) { log(line); }};
   Engine engine{host, store};
-  // Sized before the context is made, so the browser allocates one drawing
-  // buffer rather than a small one and then the real one.
-  Canvas canvas{kCanvas, [this](Vec2 size, float ratio) { engine.resize(size, ratio); }};
   InputForwarder input{canvas, engine.events()};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
-  std::unique_ptr<SceneRenderer> renderer;
   std::unique_ptr<MainLoop> loop;
   std::unique_ptr<TestHook> hook;
 };
@@ -86,6 +89,6 @@ struct WebGame {
 }  // namespace
 
 int main() {
-  auto* game = new WebGame();  // lives as long as the page
-  return game->start() ? 0 : 1;
+  const auto* game = new WebGame();  // lives as long as the page
+  return game->renderer ? 0 : 1;
 }

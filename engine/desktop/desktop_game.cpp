@@ -151,7 +151,7 @@ int runDesktopGame(const GameDescription& game, const DesktopOptions& options) {
   if (!window) return failStart(host, "cannot open a GL ES 3.0 or GL 3.3 window: " + error);
   host.log(window->description() + (window->vsync() ? ", vsync" : ", no vsync"));
   auto renderer = render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
-                                                window->desktopGl(), std::move(font), error);
+                                                {.desktopGl = window->desktopGl()}, std::move(font), error);
   if (!renderer) return failStart(host, "cannot draw: " + error);
   const int code = DesktopGame(options, host, *window, *renderer).run(game);
   renderer.reset();

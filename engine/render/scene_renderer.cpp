@@ -1,8 +1,11 @@
 #include "engine/render/scene_renderer.h"
 
+#include <optional>
+
 #include "engine/render/cube_pass.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/look_tiles_texture.h"
+#include "engine/render/multisample_target.h"
 #include "engine/render/widget_pass.h"
 
 namespace velquor::render {
@@ -17,13 +20,14 @@ struct SceneRenderer::Passes {
   GlyphAtlas atlas;
   CubePass cubes;
   WidgetPass widgets;
+  std::optional<MultisampleTarget> multisampled;
   int framesBegun = 0;  // counted up to the second, then left
 };
 
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
-std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool desktopGl,
+std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const RenderTarget& target,
                                                      std::vector<unsigned char> font, std::string& error) {
   std::unique_ptr<SceneRenderer> renderer(new SceneRenderer());
   std::string missing;
@@ -33,14 +37,16 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, bool deskt
   }
   renderer->passes_ = std::make_unique<Passes>(renderer->gl_);
   Passes& passes = *renderer->passes_;
+  // The GPU's longest work first: it makes the buffers and the first frame's
+  // program while the caller goes on.
+  if (target.ownMultisampling) passes.multisampled.emplace(renderer->gl_).bind(target.drawable);
+  passes.widgets.init(target.desktopGl);
+  renderer->gl_.Flush();
+  passes.cubes.init(target.desktopGl);
   if (!passes.atlas.load(std::move(font))) {
     error = "the font is not a TrueType font";
     return nullptr;
   }
-  passes.cubes.init(desktopGl);
-  passes.widgets.init(desktopGl);
-  // The first frame's shaders compile meanwhile.
-  renderer->gl_.Flush();
   return renderer;
 }
 
@@ -61,11 +67,19 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   }
   if (!passes.cubes.ready(error) || !passes.widgets.ready(error)) return false;
   const Gl& gl = gl_;
+  if (passes.multisampled) passes.multisampled->bind(drawable);
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
   gl.DepthMask(GL_TRUE);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!scene) return true;
+  if (scene) drawScene(engine, *scene);
+  if (passes.multisampled) passes.multisampled->resolve();
+  return true;
+}
+
+void SceneRenderer::drawScene(const engine::Engine& engine, const platform::Scene& scene) {
+  Passes& passes = *passes_;
+  const Gl& gl = gl_;
 
   // The cube mesh lists each face's corners counter-clockwise as seen from outside.
   gl.Enable(GL_DEPTH_TEST);
@@ -73,14 +87,13 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   gl.CullFace(GL_BACK);
   gl.FrontFace(GL_CCW);
   gl.Disable(GL_BLEND);
-  passes.cubes.draw(*scene, engine.screenSize());
+  passes.cubes.draw(scene, engine.screenSize());
 
   gl.Disable(GL_DEPTH_TEST);
   gl.Disable(GL_CULL_FACE);
   gl.Enable(GL_BLEND);
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   passes.widgets.draw(engine.screenSize());
-  return true;
 }
 
 }  // namespace velquor::render

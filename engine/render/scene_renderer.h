@@ -12,13 +12,22 @@
 
 namespace velquor::render {
 
+// The GL context the renderer draws with.
+struct RenderTarget {
+  bool desktopGl = false;  // a GL 3.3 core context, not GLES
+  // For a window whose framebuffer is plain RGBA8 (a browser canvas asked
+  // for no antialiasing): the renderer smooths edges with multisampled
+  // buffers of its own, made at once at `drawable` pixels, the first frame's.
+  bool ownMultisampling = false;
+  platform::Vec2 drawable{1, 1};
+};
+
 class SceneRenderer {
  public:
   // Null with the reason in `error` when a GL function or the font (TrueType
-  // bytes) is missing. `desktopGl`: a GL 3.3 core context, not GLES. The
-  // shader programs are built while the first frames are made, the first
-  // frame's own first.
-  static std::unique_ptr<SceneRenderer> create(GlLoader loader, bool desktopGl,
+  // bytes) is missing. The shader programs are built while the first frames
+  // are made, the first frame's own first.
+  static std::unique_ptr<SceneRenderer> create(GlLoader loader, const RenderTarget& target,
                                                std::vector<unsigned char> font, std::string& error);
   ~SceneRenderer();
 
@@ -30,6 +39,7 @@ class SceneRenderer {
  private:
   struct Passes;
   SceneRenderer();
+  void drawScene(const engine::Engine& engine, const platform::Scene& scene);
 
   Gl gl_;
   std::unique_ptr<Passes> passes_;

@@ -7,14 +7,18 @@
 
 namespace velquor::engine {
 
-Canvas::Canvas(std::string selector, Resized resized)
-    : selector_(std::move(selector)), resized_(std::move(resized)) {
+Canvas::Canvas(std::string selector) : selector_(std::move(selector)) {
   fit();
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                  [](int, const EmscriptenUiEvent*, void* self) -> EM_BOOL {
                                    static_cast<Canvas*>(self)->fit();
                                    return true;
                                  });
+}
+
+void Canvas::onResize(Resized resized) {
+  resized_ = std::move(resized);
+  resized_(size_, pixelRatio_);
 }
 
 void Canvas::fit() {
@@ -27,7 +31,7 @@ void Canvas::fit() {
   size_ = size;
   pixelRatio_ = ratio;
   emscripten_set_canvas_element_size(selector_.c_str(), static_cast<int>(size.x), static_cast<int>(size.y));
-  resized_(size_, pixelRatio_);
+  if (resized_) resized_(size_, pixelRatio_);
 }
 
 platform::Vec2 Canvas::toScreen(double cssX, double cssY) const {

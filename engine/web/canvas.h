@@ -14,12 +14,14 @@ class Canvas {
  public:
   using Resized = std::function<void(platform::Vec2 size, float pixelRatio)>;
 
-  // `selector` names the canvas element, as "#game". `resized` hears the new
-  // size, in device pixels, at once and after every change. Lives as long as
-  // the page.
-  Canvas(std::string selector, Resized resized);
+  // `selector` names the canvas element, as "#game"; it is sized at once.
+  // Lives as long as the page.
+  explicit Canvas(std::string selector);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
+
+  // `resized` hears the size, in device pixels, at once and after every change.
+  void onResize(Resized resized);
 
   const std::string& selector() const { return selector_; }
   platform::Vec2 size() const { return size_; }

@@ -14,12 +14,18 @@
 
 namespace velquor::engine {
 
-// The browser's default attributes: alpha, depth, antialiasing. The renderer
-// needs no extension, and turning them all on costs the first frame tens of ms.
+// A plain RGBA8 drawing buffer: the renderer draws into multisampled buffers
+// of its own and resolves them into it. The browser's own multisampled
+// buffers with depth would be made before the page may go on (about 25 of a
+// bare page's 35 ms of context creation here), ours while the first frame is
+// worked out. The renderer needs no extension, and turning them all on costs
+// the first frame tens of ms.
 bool makeWebGl2Context(const std::string& selector) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
+  attributes.antialias = false;
+  attributes.depth = false;
   attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector.c_str(), &attributes);

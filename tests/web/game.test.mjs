@@ -57,6 +57,25 @@ function rotationAngle(a, b) {
   return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
 }
 
+// Whether the top left corner of the lowest row's first light button (the
+// play buttons) shows shades between the button and the background, as
+// multisampling draws them; a hard edge shows only the two colours.
+function smoothCorner({ width, height, pixels }) {
+  const light = (x, y) => [0, 1, 2].every((c) => pixels[4 * (y * width + x) + c] > 240);
+  let left = width;
+  let top = height;
+  for (let y = Math.floor(height * 0.8); y < height; y++)
+    for (let x = 0; x < width / 3; x++)
+      if (light(x, y)) {
+        left = Math.min(left, x);
+        top = Math.min(top, y);
+      }
+  const shades = new Set();
+  for (let y = top - 2; y < top + 12; y++)
+    for (let x = left - 2; x < left + 12; x++) shades.add(pixels.readUInt32BE(4 * (y * width + x)));
+  return top < height && shades.size >= 4;
+}
+
 test("the first frame shows more than the clear colour", async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
@@ -64,7 +83,8 @@ test("the first frame shows more than the clear colour", async () => {
   assert.ok(state.frames >= 1);
   assert.deepEqual(state.size, [720, 1280]);
 
-  const { pixels } = decodePng(await page.screenshot());
+  const screenshot = decodePng(await page.screenshot());
+  const { pixels } = screenshot;
   const counts = new Map();
   for (let i = 0; i < pixels.length; i += 4) {
     const colour = pixels.readUInt32BE(i);
@@ -74,6 +94,7 @@ test("the first frame shows more than the clear colour", async () => {
   const background = Math.max(...counts.values());
   assert.ok(total - background > total / 100, "at least 1% of the screen is drawn over the clear colour");
   assert.ok(counts.size > 20, "the drawing has shades, not one flat colour");
+  assert.ok(smoothCorner(screenshot), "the buttons' rounded corners are smoothed");
   assert.deepEqual(page.problems, []);
   await context.close();
 });
