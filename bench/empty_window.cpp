@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/desktop_options.h"
-#include "engine/desktop/frame_figures.h"
-#include "engine/desktop/gl_window.h"
+#include "engine/desktop/loop.h"
+#include "engine/desktop/options.h"
+#include "engine/desktop/window.h"
 
 int main(int argc, char** argv) {
   using namespace velquor::desktop;
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   std::string error;
-  auto window = GlWindow::open({"Empty window", options.width, options.height, false}, error);
+  auto window = Window::open({"Empty window", options.width, options.height, false}, error);
   if (!window) {
     std::fprintf(stderr, "empty_window: %s\n", error.c_str());
     return 1;

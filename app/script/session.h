@@ -10,8 +10,8 @@
 
 #include "app/script/options.h"
 #include "engine/engine.h"
-#include "engine/headless/headless_host.h"
-#include "engine/headless/virtual_clock.h"
+#include "engine/headless/host.h"
+#include "engine/headless/loop.h"
 #include "engine/settings_store.h"
 
 namespace velquor::script {

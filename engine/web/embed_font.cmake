@@ -7,8 +7,8 @@ string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x
 file(WRITE ${OUTPUT}.tmp
      "// Made by engine/web/embed_font.cmake from the font subset; not to be edited.\n"
      "#include \"engine/web/embedded_font.h\"\n\n"
-     "namespace velquor::engine {\n\n"
+     "namespace velquor::web {\n\n"
      "namespace {\nconst unsigned char kFont[] = {\n${bytes}};\n}  // namespace\n\n"
      "std::vector<unsigned char> embeddedFont() { return {kFont, kFont + sizeof kFont}; }\n\n"
-     "}  // namespace velquor::engine\n")
+     "}  // namespace velquor::web\n")
 file(RENAME ${OUTPUT}.tmp ${OUTPUT})

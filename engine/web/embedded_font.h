@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace velquor::engine {
+namespace velquor::web {
 
 // The TrueType bytes.
 std::vector<unsigned char> embeddedFont();
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

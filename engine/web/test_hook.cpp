@@ -10,7 +10,7 @@ EM_JS(void, velquor_install_test_hook, (void* hook), {
   window.velquorState = function() { return JSON.parse(UTF8ToString(_velquor_test_state(hook))); };
 });
 
-namespace velquor::engine {
+namespace velquor::web {
 
 namespace {
 
@@ -28,15 +28,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velquor_test_state(void* hook) {
   return static_cast<TestHook*>(hook)->stateJson();
 }
 
-TestHook::TestHook(const Engine& engine, const Canvas& canvas, const MainLoop& loop)
-    : engine_(engine), canvas_(canvas), loop_(loop) {
+TestHook::TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop)
+    : engine_(engine), window_(window), loop_(loop) {
   velquor_install_test_hook(this);
 }
 
 const char* TestHook::stateJson() {
-  const platform::Vec2 size = canvas_.size();
+  const platform::Vec2 size = window_.size();
   json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) + ",\"size\":[" + number(size.x) + "," +
-          number(size.y) + "],\"pixelRatio\":" + number(canvas_.pixelRatio()) + ",\"language\":\"" +
+          number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
           engine_.systemLanguage() + "\"";
   const platform::Scene* scene = engine_.scene();
   if (!scene) return (json_ += "}").c_str();
@@ -49,7 +49,7 @@ const char* TestHook::stateJson() {
     const platform::Object& cube = renderer->object();
     carrier = cube.parent();
     const platform::Vec2 centre = engine_.project(cube.position());
-    const platform::Vec2 css = canvas_.toCss(centre);
+    const platform::Vec2 css = window_.toCss(centre);
     const platform::Material* material = renderer->material();
     const bool shown = cube.activeInHierarchy() && renderer->enabled();
     if (json_.back() == '}') json_ += ',';
@@ -69,4 +69,4 @@ const char* TestHook::stateJson() {
   return (json_ += "}").c_str();
 }
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

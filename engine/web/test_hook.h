@@ -19,15 +19,15 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/web/canvas.h"
-#include "engine/web/main_loop.h"
+#include "engine/web/loop.h"
+#include "engine/web/window.h"
 
-namespace velquor::engine {
+namespace velquor::web {
 
 class TestHook {
  public:
   // Installs window.velquorState; lives as long as the page.
-  TestHook(const Engine& engine, const Canvas& canvas, const MainLoop& loop);
+  TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop);
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
 
@@ -35,10 +35,10 @@ class TestHook {
   const char* stateJson();
 
  private:
-  const Engine& engine_;
-  const Canvas& canvas_;
+  const engine::Engine& engine_;
+  const Window& window_;
   const MainLoop& loop_;
   std::string json_;
 };
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

@@ -1,8 +1,8 @@
 // The desktop command line: every option, and the mistakes that must stop the
 // game with a message instead of starting it.
-#include <gtest/gtest.h>
+#include "engine/desktop/options.h"
 
-#include "engine/desktop/desktop_options.h"
+#include <gtest/gtest.h>
 
 namespace velquor::desktop {
 namespace {

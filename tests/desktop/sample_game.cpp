@@ -2,11 +2,10 @@
 // in every look, a label and a button. Each tap on the middle cube advances
 // its look and counts the tap in the store ("taps") without saving, so only
 // the backend's own saves (quit, hidden window) can make it durable.
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/desktop/desktop_game.h"
+#include "engine/desktop/loop.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -66,12 +65,5 @@ void buildSample(platform::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const desktop::ParsedOptions parsed =
-      desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "%s\n", parsed.error.c_str());
-    return 2;
-  }
-  return desktop::runDesktopGame({"Sample", VELQUOR_FONT_PATH, {{"Sample", buildSample}}, "Sample"},
-                                 parsed.options);
+  return desktop::run({"Sample", {{"Sample", buildSample}}, "Sample"}, argc, argv);
 }

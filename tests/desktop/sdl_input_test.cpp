@@ -1,9 +1,9 @@
 // SDL events to the engine's pointer and touches: coordinates flipped to the
 // bottom-left origin in drawable pixels, mouse-made fingers that do not drive
 // the pointer, and the mouse events SDL makes up from a touch screen dropped.
-#include "engine/desktop/sdl_input.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/desktop/input.h"
 
 namespace velquor::desktop {
 namespace {

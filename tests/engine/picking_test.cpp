@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_host.h"
-#include "engine/headless/virtual_clock.h"
+#include "engine/headless/host.h"
+#include "engine/headless/loop.h"
 
 namespace velquor {
 namespace {

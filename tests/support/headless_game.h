@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_host.h"
-#include "engine/headless/virtual_clock.h"
+#include "engine/headless/host.h"
+#include "engine/headless/loop.h"
 #include "platform/scene.h"
 #include "scene/spel1.h"
 

@@ -1,10 +1,10 @@
-#include "engine/web/language_tag.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace velquor::engine {
+#include "engine/web/host.h"
+
+namespace velquor::web {
 namespace {
 
 struct Case {
@@ -27,4 +27,4 @@ INSTANTIATE_TEST_SUITE_P(Tags, TwoLetterLanguage,
                                            Case{"e1", ""}, Case{"\xc3\xa9", ""}));
 
 }  // namespace
-}  // namespace velquor::engine
+}  // namespace velquor::web

@@ -1,5 +1,6 @@
-// Virtual time for the headless backend: frames of a fixed step, counted as an
-// integer so that no rounding builds up over a long run.
+// The headless backend's loop: virtual time in frames of a fixed step, run
+// when a script or test says so, counted as an integer so that no rounding
+// builds up over a long run.
 #pragma once
 
 #include <cmath>

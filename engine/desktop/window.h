@@ -18,13 +18,13 @@ struct WindowRequest {
   bool vsync = true;
 };
 
-class GlWindow {
+class Window {
  public:
   // Null with SDL's reason in `error` when no context can be made.
-  static std::unique_ptr<GlWindow> open(const WindowRequest& request, std::string& error);
-  GlWindow(const GlWindow&) = delete;
-  GlWindow& operator=(const GlWindow&) = delete;
-  ~GlWindow();
+  static std::unique_ptr<Window> open(const WindowRequest& request, std::string& error);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   bool desktopGl() const { return desktopGl_; }
   bool vsync() const { return vsync_; }
@@ -38,7 +38,7 @@ class GlWindow {
   void swap() { SDL_GL_SwapWindow(window_); }
 
  private:
-  GlWindow(SDL_Window* window, SDL_GLContext context, bool desktopGl, int samples);
+  Window(SDL_Window* window, SDL_GLContext context, bool desktopGl, int samples);
 
   SDL_Window* window_;
   SDL_GLContext context_;

@@ -1,22 +1,23 @@
-#include "engine/web/input_forwarder.h"
+#include "engine/web/input.h"
 
 #include <emscripten/html5.h>
 
-namespace velquor::engine {
+namespace velquor::web {
 
 namespace {
 constexpr unsigned short kMainButton = 0;
 }  // namespace
 
 // Client coordinates are canvas coordinates: the canvas fills the window.
-InputForwarder::InputForwarder(const Canvas& canvas, InputQueue& events) : canvas_(canvas), events_(events) {
+BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events)
+    : window_(window), events_(events) {
   const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* self) -> EM_BOOL {
-    auto& forwarder = *static_cast<InputForwarder*>(self);
+    auto& forwarder = *static_cast<BrowserInput*>(self);
     for (int i = 0; i < event->numTouches; ++i) {
       const EmscriptenTouchPoint& touch = event->touches[i];
       if (!touch.isChanged) continue;
       const auto id = static_cast<int>(touch.identifier);
-      const platform::Vec2 at = forwarder.canvas_.toScreen(touch.clientX, touch.clientY);
+      const platform::Vec2 at = forwarder.window_.toScreen(touch.clientX, touch.clientY);
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
         forwarder.events_.touchDown(id, at, /*drivesPointer=*/true);
       else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
@@ -27,8 +28,8 @@ InputForwarder::InputForwarder(const Canvas& canvas, InputQueue& events) : canva
     return true;
   };
   const auto onMouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
-    auto& forwarder = *static_cast<InputForwarder*>(self);
-    const platform::Vec2 at = forwarder.canvas_.toScreen(event->clientX, event->clientY);
+    auto& forwarder = *static_cast<BrowserInput*>(self);
+    const platform::Vec2 at = forwarder.window_.toScreen(event->clientX, event->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
       forwarder.events_.pointerMove(at);
     else if (event->button == kMainButton && type == EMSCRIPTEN_EVENT_MOUSEDOWN)
@@ -38,7 +39,7 @@ InputForwarder::InputForwarder(const Canvas& canvas, InputQueue& events) : canva
     return true;
   };
 
-  const char* target = canvas.selector().c_str();
+  const char* target = window.selector().c_str();
   emscripten_set_touchstart_callback(target, this, false, onTouch);
   emscripten_set_touchmove_callback(target, this, false, onTouch);
   emscripten_set_touchend_callback(target, this, false, onTouch);
@@ -48,4 +49,4 @@ InputForwarder::InputForwarder(const Canvas& canvas, InputQueue& events) : canva
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onMouse);
 }
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

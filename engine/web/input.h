@@ -5,21 +5,21 @@
 #pragma once
 
 #include "engine/input_queue.h"
-#include "engine/web/canvas.h"
+#include "engine/web/window.h"
 
-namespace velquor::engine {
+namespace velquor::web {
 
-class InputForwarder {
+class BrowserInput {
  public:
-  // Listens on `canvas` (and on the window for mouse moves and releases, so a
+  // Listens on the canvas (and on the window for mouse moves and releases, so a
   // drag that leaves the canvas still ends). Lives as long as the page.
-  InputForwarder(const Canvas& canvas, InputQueue& events);
-  InputForwarder(const InputForwarder&) = delete;
-  InputForwarder& operator=(const InputForwarder&) = delete;
+  BrowserInput(const Window& window, engine::InputQueue& events);
+  BrowserInput(const BrowserInput&) = delete;
+  BrowserInput& operator=(const BrowserInput&) = delete;
 
  private:
-  const Canvas& canvas_;
-  InputQueue& events_;
+  const Window& window_;
+  engine::InputQueue& events_;
 };
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

@@ -1,6 +1,6 @@
 // The desktop's host services: the system language from SDL's preferred
-// locales (or a chosen one), addresses opened with SDL_OpenURL, and the debug
-// log on standard error.
+// locales (or a chosen one), addresses opened with SDL_OpenURL, the debug log
+// on standard error, and the quit signals.
 #pragma once
 
 #include <string>
@@ -24,5 +24,10 @@ class DesktopHost final : public engine::Host {
 
 // The first preferred locale's language in lower case; empty when SDL knows none.
 std::string preferredLanguage();
+
+// SIGTERM and SIGINT ask the game to quit; the handler only sets a flag that
+// the frame loop reads, so the quit (and its save) runs on the main thread.
+void catchQuitSignals();
+bool quitSignalled();
 
 }  // namespace velquor::desktop

@@ -1,4 +1,4 @@
-#include "engine/web/local_storage_file.h"
+#include "engine/web/store_file.h"
 
 #include <emscripten/emscripten.h>
 
@@ -50,10 +50,11 @@ EM_JS(bool, velquor_store_write, (const char* key, const char* json), {
   }
 });
 
-namespace velquor::engine {
+namespace velquor::web {
 
 namespace {
 
+using engine::StoreValues;
 using Log = std::function<void(std::string_view)>;
 
 // velquor_store_read's negative codes.
@@ -89,7 +90,7 @@ std::string toJson(const StoreValues& values) {
   return json + '}';
 }
 
-class LocalStorageFile final : public StoreFile {
+class LocalStorageFile final : public engine::StoreFile {
  public:
   LocalStorageFile(std::string key, Log log, StoreValues values)
       : key_(std::move(key)), log_(std::move(log)), values_(std::move(values)) {}
@@ -119,7 +120,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_entry(void* values, const cha
   (*static_cast<StoreValues*>(values))[key] = value;
 }
 
-std::unique_ptr<StoreFile> openLocalStorageStore(std::string key, const Log& log) {
+std::unique_ptr<engine::StoreFile> openStoreFile(std::string key, const Log& log) {
   StoreValues values;
   const int result = velquor_store_read(key.c_str(), &values);
   const auto say = [&](const std::string& line) {
@@ -144,4 +145,4 @@ std::unique_ptr<StoreFile> openLocalStorageStore(std::string key, const Log& log
   return std::make_unique<LocalStorageFile>(std::move(key), log, std::move(values));
 }
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

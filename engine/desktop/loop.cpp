@@ -1,17 +1,18 @@
-#include "engine/desktop/desktop_game.h"
+#include "engine/desktop/loop.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <random>
 
-#include "engine/desktop/desktop_host.h"
-#include "engine/desktop/frame_figures.h"
-#include "engine/desktop/gl_window.h"
-#include "engine/desktop/quit_signals.h"
-#include "engine/desktop/sdl_input.h"
-#include "engine/desktop/store_location.h"
+#include "engine/desktop/host.h"
+#include "engine/desktop/input.h"
+#include "engine/desktop/store_file.h"
+#include "engine/desktop/window.h"
 #include "engine/render/scene_renderer.h"
 
 namespace velquor::desktop {
@@ -34,7 +35,7 @@ double seconds() {
 
 class DesktopGame {
  public:
-  DesktopGame(const DesktopOptions& options, DesktopHost& host, GlWindow& window,
+  DesktopGame(const DesktopOptions& options, DesktopHost& host, Window& window,
               render::SceneRenderer& renderer)
       : options_(options),
         host_(host),
@@ -44,9 +45,8 @@ class DesktopGame {
         engine_(host_, store_, std::random_device()()),
         figures_(options.frames) {}
 
-  int run(const GameDescription& game) {
-    for (const auto& [name, builder] : game.scenes) engine_.addScene(name, builder);
-    engine_.loadScene(game.firstScene);
+  int run(const engine::GameDescription& game) {
+    engine::startGame(engine_, game);
     fitToWindow();
     const double start = seconds();
     double nextFrame = start;
@@ -118,7 +118,7 @@ class DesktopGame {
 
   const DesktopOptions& options_;
   DesktopHost& host_;
-  GlWindow& window_;
+  Window& window_;
   render::SceneRenderer& renderer_;
   engine::SettingsStore store_;
   engine::Engine engine_;
@@ -135,19 +135,19 @@ int failStart(DesktopHost& host, const std::string& reason) {
 
 }  // namespace
 
-int runDesktopGame(const GameDescription& game, const DesktopOptions& options) {
+int run(const engine::GameDescription& game, const DesktopOptions& options) {
   catchQuitSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseTouch ? "1" : "0");
   DesktopHost host(options.language);
   std::vector<unsigned char> font;
-  if (!readFile(game.fontPath, font))
-    return failStart(host, "cannot read the font " + game.fontPath +
+  if (!readFile(VELQUOR_FONT_PATH, font))
+    return failStart(host, std::string("cannot read the font ") + VELQUOR_FONT_PATH +
                                " (install fonts-dejavu-core, or build with -DVELQUOR_FONT=PATH)");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return failStart(host, std::string("cannot start SDL: ") + SDL_GetError());
   std::string error;
-  auto window = GlWindow::open({game.title, options.width, options.height, options.frames == 0}, error);
+  auto window = Window::open({game.title, options.width, options.height, options.frames == 0}, error);
   if (!window) return failStart(host, "cannot open a GL ES 3.0 or GL 3.3 window: " + error);
   host.log(window->description() + (window->vsync() ? ", vsync" : ", no vsync"));
   auto renderer = render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
@@ -158,6 +158,54 @@ int runDesktopGame(const GameDescription& game, const DesktopOptions& options) {
   window.reset();
   SDL_Quit();
   return code;
+}
+
+int run(const engine::GameDescription& game, int argc, char** argv) {
+  const std::string path = argc > 0 ? argv[0] : "velquor";
+  const std::string program = path.substr(path.find_last_of('/') + 1);
+  const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", program.c_str(), parsed.error.c_str(), program.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(optionsHelp(program).c_str(), stdout);
+    return 0;
+  }
+  return run(game, parsed.options);
+}
+
+// ---- Figures of a run that stops after a set number of frames
+
+namespace {
+
+// Frames left out of the rate while caches and the driver settle.
+constexpr int kWarmUpFrames = 30;
+
+std::int64_t nanoseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
+bool FrameFigures::swapped() {
+  ++swapped_;
+  lastNs_ = nanoseconds(CLOCK_MONOTONIC);
+  if (swapped_ == 1) firstFrameNs_ = nanoseconds(CLOCK_REALTIME);
+  if (swapped_ == 1 || swapped_ == kWarmUpFrames) warmStartNs_ = lastNs_;
+  return swapped_ >= frames_;
+}
+
+void FrameFigures::report() const {
+  const int counted = swapped_ > kWarmUpFrames ? swapped_ - kWarmUpFrames : swapped_ - 1;
+  const double seconds = static_cast<double>(lastNs_ - warmStartNs_) / 1e9;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::fprintf(stderr, "figures: first-frame-ns=%lld frames=%d fps=%.1f peak-rss-kb=%ld\n",
+               static_cast<long long>(firstFrameNs_), swapped_, seconds > 0 ? counted / seconds : 0.0,
+               usage.ru_maxrss);
 }
 
 }  // namespace velquor::desktop

@@ -1,4 +1,4 @@
-#include "engine/desktop/gl_window.h"
+#include "engine/desktop/window.h"
 
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
@@ -29,7 +29,7 @@ void requestContext(const ContextKind& kind) {
 
 }  // namespace
 
-std::unique_ptr<GlWindow> GlWindow::open(const WindowRequest& request, std::string& error) {
+std::unique_ptr<Window> Window::open(const WindowRequest& request, std::string& error) {
   const bool fullScreen = request.width <= 0 || request.height <= 0;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -56,7 +56,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowRequest& request, std::stri
       SDL_DestroyWindow(window);
       continue;
     }
-    std::unique_ptr<GlWindow> made(new GlWindow(window, context, kind.desktopGl, kind.samples));
+    std::unique_ptr<Window> made(new Window(window, context, kind.desktopGl, kind.samples));
     // Without vsync (or where the driver refuses to change it) the loop paces itself.
     made->vsync_ = SDL_GL_SetSwapInterval(request.vsync ? 1 : 0) == 0 && request.vsync;
     return made;
@@ -64,15 +64,15 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowRequest& request, std::stri
   return nullptr;
 }
 
-GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool desktopGl, int samples)
+Window::Window(SDL_Window* window, SDL_GLContext context, bool desktopGl, int samples)
     : window_(window), context_(context), desktopGl_(desktopGl), samples_(samples) {}
 
-GlWindow::~GlWindow() {
+Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
 }
 
-std::string GlWindow::description() const {
+std::string Window::description() const {
   using GetString = const GLubyte* (*)(GLenum);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* version = getString ? reinterpret_cast<const char*>(getString(GL_VERSION)) : nullptr;
@@ -80,19 +80,19 @@ std::string GlWindow::description() const {
          (samples_ > 0 ? ", " + std::to_string(samples_) + "x multisampling" : ", no multisampling");
 }
 
-platform::Vec2 GlWindow::windowSize() const {
+platform::Vec2 Window::windowSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-platform::Vec2 GlWindow::drawableSize() const {
+platform::Vec2 Window::drawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void GlWindow::toggleFullscreen() {
+void Window::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

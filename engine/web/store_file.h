@@ -10,7 +10,7 @@
 
 #include "engine/settings_store.h"
 
-namespace velquor::engine {
+namespace velquor::web {
 
 // Opens the store kept under `key`. A value that is not a JSON object of
 // integers is first copied aside under "<key>.unreadable-<ms since 1970>" and
@@ -19,7 +19,7 @@ namespace velquor::engine {
 // in memory. Each of these cases writes one line to `log`, and so does the
 // first save that the browser refuses (storage full): the values then live in
 // memory until a later save goes through.
-std::unique_ptr<StoreFile> openLocalStorageStore(std::string key,
+std::unique_ptr<engine::StoreFile> openStoreFile(std::string key,
                                                  const std::function<void(std::string_view)>& log);
 
-}  // namespace velquor::engine
+}  // namespace velquor::web

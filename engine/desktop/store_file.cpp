@@ -1,4 +1,4 @@
-#include "engine/desktop/store_location.h"
+#include "engine/desktop/store_file.h"
 
 #include <SDL.h>
 

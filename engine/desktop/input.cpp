@@ -1,4 +1,4 @@
-#include "engine/desktop/sdl_input.h"
+#include "engine/desktop/input.h"
 
 #include <algorithm>
 

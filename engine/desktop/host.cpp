@@ -1,8 +1,9 @@
-#include "engine/desktop/desktop_host.h"
+#include "engine/desktop/host.h"
 
 #include <SDL.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 
 namespace velquor::desktop {
@@ -30,5 +31,19 @@ std::string preferredLanguage() {
   SDL_free(locales);
   return language;
 }
+
+// ---- Quit signals
+
+namespace {
+volatile std::sig_atomic_t quitAsked = 0;
+void onQuitSignal(int) { quitAsked = 1; }
+}  // namespace
+
+void catchQuitSignals() {
+  std::signal(SIGTERM, onQuitSignal);
+  std::signal(SIGINT, onQuitSignal);
+}
+
+bool quitSignalled() { return quitAsked != 0; }
 
 }  // namespace velquor::desktop

@@ -1,4 +1,4 @@
-#include "engine/desktop/desktop_options.h"
+#include "engine/desktop/options.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,0 +1,26 @@
+// What every backend's run function takes: the game as a title, its scenes
+// and the scene it opens with. Each app/*_main.cpp hands one to a backend.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace velquor::engine {
+
+struct GameDescription {
+  std::string title;
+  std::vector<std::pair<std::string, Engine::SceneBuilder>> scenes;
+  std::string firstScene;
+};
+
+// Hands the game's scenes to `engine` and asks for the first one (it is
+// built at the end of the next frame).
+inline void startGame(Engine& engine, const GameDescription& game) {
+  for (const auto& [name, builder] : game.scenes) engine.addScene(name, builder);
+  engine.loadScene(game.firstScene);
+}
+
+}  // namespace velquor::engine
