@@ -10,7 +10,7 @@
 #include "platform/component.h"
 #include "platform/parts.h"
 #include "platform/routine.h"
-#include "play/line_table.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 

@@ -7,7 +7,7 @@
 
 #include "board/basisspel.h"
 #include "platform/scene.h"
-#include "play/line_table.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 

@@ -31,6 +31,13 @@ TEST_F(CubeScene, EveryLineIsAStraightRowOfFourNeighbours) {
   }
 }
 
+TEST_F(CubeScene, EachCubeStandsAtItsPlaceInTheCubeTable) {
+  for (int n = 1; n <= kCubeCount; ++n) {
+    const GridPoint cell = kCubePlace[n];
+    EXPECT_EQ(place(n), Vec3(cell.x, cell.y, cell.z) - Vec3(1.5f)) << "cube " << n;
+  }
+}
+
 TEST_F(CubeScene, TheCubesCoverTheSurfaceOfABlockCentredAtTheOrigin) {
   std::set<std::tuple<int, int, int>> cells;
   Vec3 worldSum{0};

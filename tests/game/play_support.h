@@ -9,8 +9,8 @@
 #include "board/basisspel.h"
 #include "game_end/eindespel.h"
 #include "platform/object.h"
+#include "play/cube_table.h"
 #include "play/klikkleur.h"
-#include "play/line_table.h"
 #include "progress/progress_keys.h"
 #include "tests/support/headless_game.h"
 

@@ -1,6 +1,6 @@
 #include "tools/catalogue/candidate_grid.h"
 
-#include "tools/catalogue/cube_topology.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 

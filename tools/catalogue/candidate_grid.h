@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "play/line_table.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/line_table.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 

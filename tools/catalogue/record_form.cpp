@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "play/line_table.h"
+#include "play/cube_table.h"
 #include "tools/catalogue/candidate_grid.h"
 
 namespace velquor {

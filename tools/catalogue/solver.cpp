@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/catalogue/cube_topology.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "tools/catalogue/cube_topology.h"
+#include "play/cube_table.h"
 
 namespace velquor {
 namespace {
