@@ -72,7 +72,9 @@ void Engine::handlePresses() {
     if (const Button* button = std::exchange(pressedButton_, nullptr);
         button && widgetAt(input_.pointerPosition) == button)
       button->click();
-    if (Object* pressed = std::exchange(pressedObject_, nullptr))
+    // An object hidden while it was held (the dance's end hides the cube)
+    // no longer takes presses: its press is dropped.
+    if (Object* pressed = std::exchange(pressedObject_, nullptr); pressed && pressed->activeInHierarchy())
       notifyPress(*pressed, &platform::Component::pressEnd);
   }
 }

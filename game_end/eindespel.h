@@ -45,11 +45,16 @@ class Eindespel : public platform::Component {
   platform::Routine Eindespeldansje();
   // Bound to a control in the scene: starts one more run of the dance.
   void DansSpelEinde();
+  // True once a run of the dance has ended in this scene: the cubes have flown
+  // away and the end screen is the way on.
+  bool celebrated() const { return celebrated_; }
 
  private:
   // Appends `puzzle` to the list, or, when a damaged count has filled it, puts
   // it in the place of an invalid entry; false when there is none.
   bool makeRoomFor(std::int32_t puzzle);
+
+  bool celebrated_ = false;
 
   static constexpr int kDancersPerBeat = 6;
   // One beat's draw: dancer k is element kubusje[k] with step size danspas[k].

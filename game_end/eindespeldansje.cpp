@@ -59,6 +59,7 @@ platform::Routine Eindespel::Eindespeldansje() {
 
   Kubusspel->setActive(false);
   Eindscherm->setActive(true);
+  celebrated_ = true;
 }
 
 void Eindespel::DansSpelEinde() { startRoutine(Eindespeldansje()); }

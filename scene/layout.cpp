@@ -76,7 +76,6 @@ void layOutPlayButtons(const ScreenWidgets& w, const Frame& f) {
   const float barWidth = std::min(f.column.width, 1.2f * s);
   const Rect bar{(f.width - barWidth) / 2, 0.02f * s, barWidth, 0.12f * s};
   placeAll(w.playButtons, bar, 3, 1, 0.02f * s, 0.035f * s);
-  place(*w.vangnet, w.playButtons[2]->rect, 0.035f * s);
 }
 
 void layOutMenu(const ScreenWidgets& w, const Frame& f) {

@@ -16,8 +16,6 @@ struct ScreenWidgets {
 
   // The play buttons along the bottom, under the cube: restart, new game, menu.
   std::array<platform::Button*, 3> playButtons{};
-  // Beneath every screen, where the play menu button is (see buildScreens).
-  platform::Button* vangnet = nullptr;
 
   platform::Label* youPlay = nullptr;
   platform::Label* gameLevel = nullptr;

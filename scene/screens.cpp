@@ -76,6 +76,24 @@ void bindTo(Button& button, Menu& menu, const char* operation, int argument,
   button.bind(operation, argument, [&menu, run](int n) { (menu.*run)(n); });
 }
 
+// Back to the game from the menu or the level grid. After a solve the cubes
+// have flown away, so the end screen shows again: its buttons lead on.
+void bindBackToGame(Button& button, Menu& menu, const Eindespel& eindespel) {
+  button.bind("NaarSpel", [&menu, &eindespel] {
+    menu.NaarSpel();
+    if (eindespel.celebrated()) menu.Eindscherm->setActive(true);
+  });
+}
+
+// Closing the rules goes back to where they were opened: over the cube on a
+// first run, or to the menu, which NaarUitleg hid.
+void bindRulesClose(Button& button, Menu& menu) {
+  button.bind("hide:Uitlegscherm", [&menu] {
+    menu.Uitlegscherm->setActive(false);
+    if (!menu.KubusSpel->activeSelf()) menu.Beeldscherm->setActive(true);
+  });
+}
+
 void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& knopscherm) {
   Button& restart = b.button(knopscherm, "HerstartKnop");
   bindTo(restart, menu, "HerstartSpel", &Menu::HerstartSpel);
@@ -88,7 +106,8 @@ void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& kn
   w.playButtons = {&restart, &newGame, &toMenu};
 }
 
-void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Eindespel& eindespel,
+                     Object& screen) {
   menu.YouPlayText = w.youPlay = &b.label(screen, "YouPlayText");
   menu.GameLevelText = w.gameLevel = &b.label(screen, "GameLevelText");
 
@@ -112,6 +131,7 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
     w.menuCommands.push_back(&button);
   };
   command("TerugNaarSpelKnop", "NaarSpel", &Menu::NaarSpel, &menu.BackToGameBeeldText);
+  bindBackToGame(*w.menuCommands.back(), menu, eindespel);
   command("UitlegKnop", "NaarUitleg", &Menu::NaarUitleg, &menu.HowToPlayText);
   command("AndereSpellenKnop", "NaarDravonScherm", &Menu::NaarDravonScherm, &menu.DravonSpellenText);
   command("RateKnop", "NaarRateUs", &Menu::NaarRateUs, &menu.RateText);
@@ -121,7 +141,8 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
   command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, ">>|");
 }
 
-void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
+void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Eindespel& eindespel,
+                     Object& screen) {
   const std::array<platform::Color, 3> colours{menu.speelKleur, menu.gespeeldKleur, menu.uitKleur};
   const std::array<Label**, 3> legendFields{&menu.unplayedtext, &menu.playedtext, &menu.finishedtext};
   const std::array<const char*, 3> legendNames{"unplayedtext", "playedtext", "finishedtext"};
@@ -131,7 +152,7 @@ void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& scr
     w.legendTexts[i]->align = Label::Align::Left;
   }
   w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
-  bindTo(*w.gridBack, menu, "NaarSpel", &Menu::NaarSpel);
+  bindBackToGame(*w.gridBack, menu, eindespel);
   menu.BackToGameSpellenText = w.gridBack->caption();
 
   for (int k = 1; k <= 250; ++k) {
@@ -154,7 +175,7 @@ void buildRulesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& sc
     }
   menu.WebsiteText = w.website = &b.label(screen, "WebsiteText");
   w.rulesClose = &b.button(screen, "UitlegSluitKnop");
-  w.rulesClose->bindActive(screen, false);
+  bindRulesClose(*w.rulesClose, menu);
   menu.TextSluit = w.rulesClose->caption();
 }
 
@@ -191,21 +212,15 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
   // The cube turns and zooms by touch while it is shown.
   kubusSpel.addComponent<Rotatie>();
 
-  // Created in drawing order: later screens lie over earlier ones. Closing the
-  // rules opened from the menu leaves no screen shown, so the lowest layer is
-  // a way back to the menu, under the play menu button.
-  Object& vangnet = b.plain("Vangnet", true);
-  w.vangnet = &b.button(vangnet, "VangnetKnop", "MENU");
-
-  // Start-up hides the menu on both paths; a first run shows the cube with its
-  // play buttons, a resumed game shows them through NaarSpel.
+  // Created in drawing order: later screens lie over earlier ones. Start-up
+  // hides the menu on both paths; a first run shows the cube with its play
+  // buttons, a resumed game shows them through NaarSpel.
   menu.Knopscherm = &b.plain("Knopscherm", true);
   buildPlayButtons(b, w, menu, *menu.Knopscherm);
   menu.Beeldscherm = &b.fullScreen("Beeldscherm", true);
-  buildMenuScreen(b, w, menu, *menu.Beeldscherm);
-  w.vangnet->bindActive(*menu.Beeldscherm, true);
+  buildMenuScreen(b, w, menu, eindespel, *menu.Beeldscherm);
   menu.Spellenscherm = &b.fullScreen("Spellenscherm", false);
-  buildGridScreen(b, w, menu, *menu.Spellenscherm);
+  buildGridScreen(b, w, menu, eindespel, *menu.Spellenscherm);
   menu.DravonSpellenScherm = &b.fullScreen("DravonSpellenScherm", false);
   buildOtherGamesScreen(b, w, menu, *menu.DravonSpellenScherm);
   menu.Eindscherm = &b.fullScreen("Eindscherm", false);

@@ -1,5 +1,6 @@
 // Presses find the nearest active box under the pointer, widgets first; a
-// projected centre picks its own object back.
+// projected centre picks its own object back; a box hidden while it is held
+// gets no end of its press.
 #include "engine/picking.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,17 @@ TEST_F(PickingFixture, WidgetsTakePressesBeforeBoxes) {
   blocker->object().setActive(false);
   click({540, 960}, {540, 960});
   EXPECT_EQ(counters[0]->begun, 1);
+}
+
+TEST_F(PickingFixture, APressWhoseObjectIsHiddenBeforeTheReleaseIsDropped) {
+  engine.events().pointerDown({540, 960});
+  clock.frame();
+  engine.scene()->find("box0")->setActive(false);
+  engine.events().pointerUp({540, 960});
+  clock.frame();
+  EXPECT_EQ(counters[0]->begun, 1);
+  EXPECT_EQ(counters[0]->ended, 0);
+  EXPECT_EQ(counters[1]->ended, 0);
 }
 
 }  // namespace

@@ -75,14 +75,15 @@ TEST(StartUp, TheRulesClosedOnAFirstRunShowTheCubeWithItsPlayButtons) {
   EXPECT_NE(game.button("NieuwSpel"), nullptr);
 }
 
-TEST(StartUp, TheRulesOpenedFromTheMenuAndClosedLeaveAWayBackToTheMenu) {
+TEST(StartUp, TheRulesOpenedFromTheMenuAndClosedReturnToTheMenu) {
   MenuGame game;
   game.startPuzzle(3);
   game.click("NaarMenu");
   game.click("NaarUitleg");
   game.click("hide:Uitlegscherm");
-  game.click("show:Beeldscherm");
   EXPECT_TRUE(game.shown("Beeldscherm"));
+  EXPECT_FALSE(game.shown("KubusSpel"));
+  EXPECT_NE(game.button("NaarUitleg"), nullptr);
 }
 
 struct NieuwSpelCase {
