@@ -1,5 +1,6 @@
 # The desktop game `velquor` (SDL2 + GL ES 3.0), its renderer and backend
-# libraries, the empty-window reference for the figures, and install rules.
+# libraries, and the empty-window reference for the figures. packaging/
+# installs the game.
 if(NOT VELQUOR_DESKTOP)
   return()
 endif()
@@ -13,13 +14,7 @@ target_compile_definitions(velquor_desktop PUBLIC VELQUOR_FONT_PATH="${VELQUOR_F
 
 if(TARGET velquor_game AND EXISTS ${CMAKE_SOURCE_DIR}/scene/spel1.cpp)
   add_executable(velquor ${CMAKE_CURRENT_LIST_DIR}/velquor_main.cpp)
-  target_link_libraries(velquor PRIVATE velquor_game velquor_desktop)
-
-  include(GNUInstallDirs)
-  install(TARGETS velquor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_SOURCE_DIR}/assets/velquor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/assets/velquor-icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-          RENAME velquor.svg)
+  target_link_libraries(velquor PRIVATE velquor_game velquor_desktop velquor_version)
 endif()
 
 # The empty window the figures script measures the game against.

@@ -4,7 +4,7 @@ if(NOT EMSCRIPTEN)
   find_package(nlohmann_json REQUIRED)
   file(GLOB script_runner_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/script/*.cpp)
   add_executable(velquor-script ${script_runner_sources})
-  target_link_libraries(velquor-script PRIVATE velquor_game velquor_engine velquor_store_file
+  target_link_libraries(velquor-script PRIVATE velquor_game velquor_engine velquor_store_file velquor_version
                         nlohmann_json::nlohmann_json)
   set_target_properties(velquor-script PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endif()

@@ -1,5 +1,10 @@
 // The desktop game: Velquor on the desktop backend, in a window or full screen.
 #include "app/velquor_game.h"
+#include "app/version.h"
 #include "engine/desktop/loop.h"
 
-int main(int argc, char** argv) { return velquor::desktop::run(velquor::velquorGame(), argc, argv); }
+int main(int argc, char** argv) {
+  velquor::engine::GameDescription game = velquor::velquorGame();
+  game.version = velquor::versionLine("velquor");
+  return velquor::desktop::run(game, argc, argv);
+}

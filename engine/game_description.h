@@ -1,5 +1,5 @@
-// What every backend's run function takes: the game as a title, its scenes
-// and the scene it opens with. Each app/*_main.cpp hands one to a backend.
+// What every backend's run function takes: the game as a title, its scenes,
+// the scene it opens with and its version. Each app/*_main.cpp hands one to a backend.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct GameDescription {
   std::string title;
   std::vector<std::pair<std::string, Engine::SceneBuilder>> scenes;
   std::string firstScene;
+  std::string version = {};  // the line --version prints, such as "velquor 0.1.0\n"
 };
 
 // Hands the game's scenes to `engine` and asks for the first one (it is

@@ -10,6 +10,7 @@
 #include "app/script/options.h"
 #include "app/script/script.h"
 #include "app/script/session.h"
+#include "app/version.h"
 
 namespace {
 using namespace velquor::script;
@@ -33,6 +34,10 @@ void run(Session& session, const Command& command) {
 int main(int argc, char** argv) {
   try {
     const Options options = parseOptions(std::span<const char* const>(argv + 1, argv + argc));
+    if (options.version) {
+      std::cout << velquor::versionLine("velquor-script");
+      return 0;
+    }
     const std::vector<Command> script = readScriptOf(options);
     Session session(options);
     for (const Command& command : script) run(session, command);

@@ -50,6 +50,8 @@ Options parseOptions(std::span<const char* const> arguments) {
       if (argument == "--lang") options.language = readLanguage(value);
       if (argument == "--seed") options.seed = readSeed(value);
       if (argument == "--size") options.screenSize = readSize(value);
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument.starts_with("-")) {
       reject("unknown option " + std::string(argument));
     } else if (options.scriptPath) {

@@ -172,6 +172,10 @@ int run(const engine::GameDescription& game, int argc, char** argv) {
     std::fputs(optionsHelp(program).c_str(), stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::fputs(game.version.empty() ? (program + "\n").c_str() : game.version.c_str(), stdout);
+    return 0;
+  }
   return run(game, parsed.options);
 }
 

@@ -16,7 +16,8 @@ namespace velquor::desktop {
 int run(const engine::GameDescription& game, const DesktopOptions& options);
 
 // The same after reading the command line: 2, after a line on standard
-// error, when it is not valid; 0 after printing the help when asked.
+// error, when it is not valid; 0 after printing the help or the version when
+// asked.
 int run(const engine::GameDescription& game, int argc, char** argv);
 
 // ---- Figures of a run that stops after a set number of frames

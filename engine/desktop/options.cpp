@@ -41,6 +41,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     };
     if (option == "--help" || option == "-h") {
       o.help = true;
+    } else if (option == "--version") {
+      o.version = true;
     } else if (option == "--no-mouse-touch") {
       o.mouseTouch = false;
     } else if (option == "--windowed") {
@@ -79,6 +81,7 @@ std::string optionsHelp(const std::string& program) {
          "  --no-mouse-touch   a mouse drag no longer acts as a finger (no turning the cube)\n"
          "  --frames N         quit after N frames and print timing figures on standard error\n"
          "  --help             show this help\n"
+         "  --version          show the version\n"
          "\n"
          "F11 switches between full screen and a window.\n";
 }

@@ -13,6 +13,7 @@ struct DesktopOptions {
   bool mouseTouch = true;     // a mouse drag also acts as a finger
   int frames = 0;             // quit after this many frames and report figures
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

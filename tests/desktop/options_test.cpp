@@ -14,6 +14,7 @@ TEST(DesktopOptions, NoneGiveFullScreenWithMouseTouch) {
   EXPECT_TRUE(parsed.options.mouseTouch);
   EXPECT_EQ(parsed.options.frames, 0);
   EXPECT_FALSE(parsed.options.help);
+  EXPECT_FALSE(parsed.options.version);
 }
 
 TEST(DesktopOptions, EveryOptionIsRead) {
@@ -30,8 +31,10 @@ TEST(DesktopOptions, EveryOptionIsRead) {
 
 TEST(DesktopOptions, HelpListsEveryOption) {
   EXPECT_TRUE(parseOptions({"--help"}).options.help);
+  EXPECT_TRUE(parseOptions({"--version"}).options.version);
   const std::string help = optionsHelp("velquor");
-  for (const char* option : {"--windowed", "--lang", "--store", "--no-mouse-touch", "--frames", "--help"})
+  for (const char* option :
+       {"--windowed", "--lang", "--store", "--no-mouse-touch", "--frames", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

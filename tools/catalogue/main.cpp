@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/version.h"
 #include "tools/catalogue/commands.h"
 #include "tools/catalogue/generator.h"
 
@@ -13,6 +14,7 @@ namespace {
 std::string usage() {
   return R"(usage: velquor-catalogue COMMAND
   --help    show this text
+  --version show the version
   print     write every record, one line per puzzle: "N: a, b, c, ..."
   check     verify every property and statistic of the compiled catalogue;
             exit 0 only when all hold
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "--help" || command == "help") {
     std::cout << usage();
+    return velquor::kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << velquor::versionLine("velquor-catalogue");
     return velquor::kExitOk;
   }
   if (command == "generate") return generate(argc, argv);
