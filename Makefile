@@ -7,7 +7,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_LONG_SECONDS ?= 600
 
-.PHONY: setup build play test test-sanitize test-fuzz fuzz-build web serve package bench fuzz clean
+.PHONY: setup build play test test-sanitize test-fuzz fuzz-build web serve package dist-web bench fuzz clean
 
 setup:
 	@tools/setup.sh
@@ -48,6 +48,11 @@ serve: web
 # The Debian package of the desktop game and its tools: build/velquor_<version>_<arch>.deb.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The web game for a static host: build/velquor-web-<version>.tar.gz (docs/HOSTING.md).
+dist-web: web
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target dist-web
 
 fuzz-build: setup
 	@cmake --preset fuzz >/dev/null
