@@ -3,7 +3,7 @@
 // the full solution check, and a reload of "Spel1".
 #include <benchmark/benchmark.h>
 
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace {
 

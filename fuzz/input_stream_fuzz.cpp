@@ -17,7 +17,7 @@
 #include "platform/widgets.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <climits>
 #include <set>
 
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "menu/links.h"
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/widgets.h"
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game_end/eindespel.h"
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {

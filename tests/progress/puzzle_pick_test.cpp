@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "menu/menu.h"
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

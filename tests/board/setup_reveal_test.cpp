@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tests/game/play_support.h"
 #include "tests/support/listed_records.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "board/opslag_spellen.h"
 #include "menu/menu.h"
-#include "tests/game/play_support.h"
 #include "tests/support/listed_records.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -3,7 +3,7 @@
 // cube copies the givens into the board, also for taps made during the reveal.
 #include <gtest/gtest.h>
 
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/random.h"
-#include "tests/game/play_support.h"
+#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene.h"
-#include "tests/menu/menu_game.h"
+#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {
