@@ -2,7 +2,7 @@
 
 #include "board/opslag_spellen.h"
 #include "game_end/eindespel.h"
-#include "platform/object.h"
+#include "platform/platform.h"
 #include "play/klikkleur.h"
 
 namespace velquor {

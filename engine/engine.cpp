@@ -5,7 +5,6 @@
 namespace velquor::engine {
 
 using platform::Button;
-using platform::Object;
 using platform::Vec2;
 using platform::Vec3;
 using platform::Widget;
@@ -51,7 +50,7 @@ void Engine::swapScene() {
   pressedButton_ = nullptr;
   forcedPressTarget_ = nullptr;
   scene_.reset();  // every object, component and routine of the old scene goes
-  scene_ = std::make_unique<platform::Scene>(*this);
+  scene_ = std::make_unique<Scene>(*this);
   builder->second(*scene_);
   scene_->layout(screenSize_, pixelRatio_);
   scene_->startPending();
@@ -79,9 +78,11 @@ void Engine::handlePresses() {
   }
 }
 
-void Engine::notifyPress(Object& object, void (platform::Component::*event)()) {
-  for (const auto& c : object.components())
-    if (c->started()) (*c.*event)();
+void Engine::notifyPress(const Object& object, void (platform::Component::*event)()) {
+  // By index: a press may add components, and so behaviours.
+  const std::vector<Behaviour*>& behaviours = object.behaviours();
+  for (std::size_t i = 0; i < behaviours.size(); ++i)
+    if (behaviours[i]->started) (behaviours[i]->component->*event)();
 }
 
 Widget* Engine::widgetAt(Vec2 point) const {
@@ -102,7 +103,7 @@ Object* Engine::objectAt(Vec2 point) const {
   Object* nearest = nullptr;
   float nearestDistance = 0;
   for (auto* collider : scene_->colliders()) {
-    Object& object = collider->object();
+    Object& object = objectOf(*collider);
     if (!object.activeInHierarchy()) continue;
     if (const auto distance = hitBox(ray, object.worldMatrix(), collider->size);
         distance && (!nearest || *distance < nearestDistance)) {

@@ -13,9 +13,9 @@
 #include "engine/host.h"
 #include "engine/input_queue.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
-#include "platform/scene.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 
 namespace velquor::engine {
 
@@ -37,15 +37,15 @@ class Engine final : public platform::Platform {
   InputQueue& events() { return events_; }
   // The next press of the primary pointer begins on `target`, whatever stands
   // in front of it (scripts press a cube by its number).
-  void pressNextOn(platform::Object& target) { forcedPressTarget_ = &target; }
+  void pressNextOn(platform::Object& target) { forcedPressTarget_ = &static_cast<Object&>(target); }
 
-  platform::Scene* scene() const { return scene_.get(); }
+  Scene* scene() const { return scene_.get(); }
   // Screen position of a world point as the main camera sees it.
   platform::Vec2 project(platform::Vec3 world) const;
   // The topmost widget under a point that takes presses, if any.
   platform::Widget* widgetAt(platform::Vec2 point) const;
   // The nearest active collider under a point, if any.
-  platform::Object* objectAt(platform::Vec2 point) const;
+  Object* objectAt(platform::Vec2 point) const;
   const platform::Button* pressedButton() const { return pressedButton_; }
 
   // platform::Platform
@@ -62,22 +62,22 @@ class Engine final : public platform::Platform {
  private:
   void handlePresses();
   // Hands a press event to the started components of the pressed object.
-  static void notifyPress(platform::Object& object, void (platform::Component::*event)());
+  static void notifyPress(const Object& object, void (platform::Component::*event)());
   void swapScene();
 
   Host& host_;
   SettingsStore& store_;
   Random random_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
-  std::unique_ptr<platform::Scene> scene_;
+  std::unique_ptr<Scene> scene_;
   std::string requestedScene_;
   double now_ = 0;
   platform::Vec2 screenSize_{1080, 1920};
   float pixelRatio_ = 1;
   InputQueue events_;
   platform::Input input_;
-  platform::Object* forcedPressTarget_ = nullptr;
-  platform::Object* pressedObject_ = nullptr;
+  Object* forcedPressTarget_ = nullptr;
+  Object* pressedObject_ = nullptr;
   const platform::Button* pressedButton_ = nullptr;
 };
 

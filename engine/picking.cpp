@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/object.h"
+#include "engine/scene.h"
 
 namespace velquor::engine {
 
@@ -19,7 +19,7 @@ float aspect(Vec2 screen) { return screen.y > 0 ? screen.x / screen.y : 1; }
 }  // namespace
 
 Ray rayThroughPixel(const platform::Camera& camera, Vec2 pixel, Vec2 screen) {
-  const platform::Object& eye = camera.object();
+  const Object& eye = objectOf(camera);
   const float h = halfHeightAtUnitDistance(camera);
   const float nx = screen.x > 0 ? 2 * pixel.x / screen.x - 1 : 0;
   const float ny = screen.y > 0 ? 2 * pixel.y / screen.y - 1 : 0;
@@ -51,7 +51,7 @@ std::optional<float> hitBox(const Ray& ray, const glm::mat4& world, Vec3 size) {
 }
 
 Vec2 projectToPixel(const platform::Camera& camera, Vec3 world, Vec2 screen) {
-  const platform::Object& eye = camera.object();
+  const Object& eye = objectOf(camera);
   const Vec3 local = glm::inverse(eye.rotation()) * (world - eye.position());
   if (local.z <= 0) return {-1, -1};
   const float h = halfHeightAtUnitDistance(camera);
@@ -61,7 +61,7 @@ Vec2 projectToPixel(const platform::Camera& camera, Vec3 world, Vec2 screen) {
 }
 
 glm::mat4 viewProjection(const platform::Camera& camera, Vec2 screen) {
-  const platform::Object& eye = camera.object();
+  const Object& eye = objectOf(camera);
   const glm::mat4 view =
       glm::inverse(glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation()));
   const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect(screen),

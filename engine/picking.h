@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/parts.h"
+#include "platform/platform.h"
 
 namespace velquor::engine {
 

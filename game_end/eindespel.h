@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/platform.h"
 #include "play/cube_table.h"
 
 namespace velquor {

@@ -1,7 +1,6 @@
 // The celebration: 34 beats of jiggling out and back, 49 beats of bursting
 // outward, then every cube flies up; the end screen follows.
 #include "game_end/eindespel.h"
-#include "platform/object.h"
 #include "platform/platform.h"
 
 namespace velquor {

@@ -3,7 +3,6 @@
 #include "menu/links.h"
 
 #include "menu/menu.h"
-#include "platform/object.h"
 #include "platform/platform.h"
 
 namespace velquor {

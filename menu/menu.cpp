@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "platform/object.h"
 #include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"

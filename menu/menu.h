@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/routine.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 
 namespace velquor {
 

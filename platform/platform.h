@@ -1,17 +1,39 @@
-// The services every component reaches through its scene: input, the settings
-// store, random numbers, the system language, opening addresses, the debug log
-// and scene loading. The engine implements them; tests drive a headless one.
+// The contract the game is written against, whole. The game's components and
+// its scene description include this header (and through it math.h and
+// routine.h) and nothing else of the engine's; the engine implements every
+// interface here, and each backend supplies the engine.
+//
+//   Services     Platform (input, settings store, random numbers, language,
+//                addresses, log, scene loading), SettingsStore, Input, Touch
+//   Scene graph  Component (what the game derives its behaviours from),
+//                Object, Scene
+//   Parts        Material, Renderer, BoxCollider, Camera: plain data the
+//                engine draws and picks with
+//   Widgets      Widget, Label, Panel, Button: plain data the engine lays
+//                over the scene and hands presses to
+//   Vocabulary   math.h (vectors, rotations, colours, rectangles),
+//                routine.h (routines and `wait`, the frame clock)
+//
+// Interfaces are abstract; the data types carry inline bodies that only keep
+// or hand on what they are given.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/routine.h"
 
 namespace velquor::platform {
+
+//---- Services ---------------------------------------------------------------
 
 // Integers under text keys. A missing key reads 0; a write is visible to later
 // reads at once; save makes every write so far durable.
@@ -43,6 +65,8 @@ struct Input {
   std::vector<Touch> touches;  // in the order the fingers went down
 };
 
+// The services every component reaches through its scene; `now()` is the
+// current frame's time in seconds.
 class Platform : public Clock {
  public:
   virtual const Input& input() const = 0;
@@ -59,6 +83,244 @@ class Platform : public Clock {
 
  protected:
   ~Platform() = default;
+};
+
+//---- Scene graph ------------------------------------------------------------
+
+class Object;
+class Scene;
+
+// The base of every behaviour attached to a scene object: lifecycle events
+// and the routines it runs. The scene owns it once attached.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  // When the scene starts, or when an inactive object is first activated.
+  virtual void start() {}
+  // Every frame while the object is active.
+  virtual void update() {}
+  // The primary pointer went down over this object's collider.
+  virtual void pressBegin() {}
+  // The primary pointer was released after a press that began on this object.
+  virtual void pressEnd() {}
+
+  Object& object() const { return *object_; }
+  Platform& platform() const;
+
+  // Runs the routine up to its first pause now; the frame loop resumes it
+  // after each pause. Hiding the object ends it, and so does a scene load.
+  void startRoutine(Routine routine);
+  // Routines of this component that have neither finished nor been ended.
+  int runningRoutines() const;
+
+ private:
+  friend class Object;  // which makes itself the owner as it attaches one
+  Object* object_ = nullptr;
+};
+
+// A scene object: a name, an active flag, a place in the transform hierarchy
+// and the components attached to it. Coordinates are left-handed.
+class Object {
+ public:
+  virtual const std::string& name() const = 0;
+  virtual Scene& scene() const = 0;
+  virtual Object* parent() const = 0;
+  virtual std::span<Object* const> children() const = 0;
+
+  virtual bool activeSelf() const = 0;
+  // Active, and so is every parent.
+  virtual bool activeInHierarchy() const = 0;
+  // Hiding ends the routines of every component on the object and beneath it;
+  // a component not yet started starts in the frame after it is shown.
+  virtual void setActive(bool active) = 0;
+
+  virtual Vec3 localPosition() const = 0;
+  virtual void setLocalPosition(Vec3 position) = 0;
+  virtual void setLocalScale(Vec3 scale) = 0;
+  virtual Vec3 position() const = 0;  // world
+  virtual Quat rotation() const = 0;  // world
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  // Moves by a vector given along the world axes.
+  virtual void translate(Vec3 worldDelta) = 0;
+  // Turns in place about a world-space axis through this object's position;
+  // a positive angle turns by the left-hand rule.
+  virtual void rotate(Vec3 worldAxis, float degrees) = 0;
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    attach(std::move(owned));
+    return component;
+  }
+  // In the order they were added.
+  virtual std::span<const std::unique_ptr<Component>> components() const = 0;
+  template <class T>
+  T* component() const {
+    for (const auto& c : components())
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  // Searches this object, then its children depth first.
+  template <class T>
+  T* componentInChildren() const {
+    if (T* own = component<T>()) return own;
+    for (Object* child : children())
+      if (T* found = child->componentInChildren<T>()) return found;
+    return nullptr;
+  }
+
+  // The routines of `owner`, one of this object's components (see Component).
+  virtual void startRoutine(Component& owner, Routine routine) = 0;
+  virtual int runningRoutines(const Component& owner) const = 0;
+
+ protected:
+  ~Object() = default;
+  // Takes ownership of `component`: the scene registers it and starts it in
+  // its turn. An implementation makes itself the owner with `own`.
+  virtual void attach(std::unique_ptr<Component> component) = 0;
+  void own(Component& component) { component.object_ = this; }
+};
+
+inline void Component::startRoutine(Routine routine) { object_->startRoutine(*this, std::move(routine)); }
+inline int Component::runningRoutines() const { return object_->runningRoutines(*this); }
+
+struct Material;
+class Camera;
+
+// A loaded scene: it owns every object, component and material, starts the
+// components in the configured order, and offers them the platform services.
+class Scene {
+ public:
+  using Layout = std::function<void(Vec2 screenSize, float pixelRatio)>;
+
+  virtual Platform& platform() const = 0;
+
+  // A new active object at the origin of its parent, or of the world.
+  virtual Object& createObject(std::string name, Object* parent = nullptr) = 0;
+  virtual const Material& createMaterial(std::string name, int look, bool fixed = false) = 0;
+
+  virtual Camera* mainCamera() const = 0;
+  virtual void setMainCamera(Camera& camera) = 0;
+  // Components of these types start first, in this order; the rest follow in
+  // the order they were added.
+  virtual void setStartOrder(std::vector<std::type_index> order) = 0;
+  // Places the widgets for a screen size; called at start and on every resize.
+  virtual void setLayout(Layout layout) = 0;
+
+ protected:
+  ~Scene() = default;
+};
+
+inline Platform& Component::platform() const { return object_->scene().platform(); }
+
+//---- Parts ------------------------------------------------------------------
+
+// A cube's look. `look` is the colour index it shows (0 grey, 1..4 the puzzle
+// colours); `fixed` marks a colour that the puzzle gives.
+struct Material {
+  std::string name;
+  int look = 0;
+  bool fixed = false;
+};
+
+// Draws its object as a cube of unit size (scaled by the object's transform).
+class Renderer : public Component {
+ public:
+  explicit Renderer(const Material* material = nullptr) : material_(material) {}
+  const Material* material() const { return material_; }
+  void setMaterial(const Material* material) { material_ = material; }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
+ private:
+  const Material* material_;
+  bool enabled_ = true;
+};
+
+// A box of `size`, centred on its object in the object's own frame.
+class BoxCollider : public Component {
+ public:
+  explicit BoxCollider(Vec3 boxSize = {1, 1, 1}) : size(boxSize) {}
+  Vec3 size;
+};
+
+// A perspective camera looking along its object's forward axis.
+class Camera : public Component {
+ public:
+  explicit Camera(float verticalFieldOfView = 60) : fieldOfView(verticalFieldOfView) {}
+  float fieldOfView;  // vertical, degrees
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+};
+
+//---- Widgets ----------------------------------------------------------------
+// Retained screen widgets: labels, panels and buttons. A widget shows while its
+// object is active; the scene's layout gives each one its rectangle in pixels.
+// Presses reach the topmost button or panel under the pointer before any cube.
+
+class Widget : public Component {
+ public:
+  Rect rect;  // screen pixels, set by the scene's layout
+};
+
+class Label : public Widget {
+ public:
+  enum class Align { Left, Centre, Right };
+  explicit Label(std::string initialText = {}) : text(std::move(initialText)) {}
+  std::string text;     // UTF-8, "\n" breaks a line
+  float fontSize = 32;  // pixels, set by the layout
+  Color color{1, 1, 1, 1};
+  Align align = Align::Centre;
+};
+
+// A filled rectangle that blocks presses to what lies beneath it. A panel with
+// a swatch (colour index 1..4) is drawn as that puzzle colour with its symbol.
+class Panel : public Widget {
+ public:
+  explicit Panel(Color fill = {0, 0, 0, 0.8f}) : color(fill) {}
+  Color color;
+  int swatch = 0;
+};
+
+class Button : public Widget {
+ public:
+  ColorSet colors;
+  bool interactable = true;
+
+  // The first label on the button's object or among its children.
+  Label* caption() const { return object().componentInChildren<Label>(); }
+
+  // A button's binding: an operation with an optional integer argument, or an
+  // object's active flag. `target` names it, as in "KleurSpel 3" or
+  // "hide:Uitlegscherm".
+  void bind(std::string operation, std::function<void()> action) {
+    target_ = std::move(operation);
+    action_ = std::move(action);
+  }
+  void bind(std::string operation, int argument, std::function<void(int)> action) {
+    target_ = std::move(operation) + " " + std::to_string(argument);
+    action_ = [action = std::move(action), argument] { action(argument); };
+  }
+  void bindActive(Object& object, bool show) {
+    target_ = (show ? "show:" : "hide:") + object.name();
+    action_ = [&object, show] { object.setActive(show); };
+  }
+  const std::string& target() const { return target_; }
+  // What a release over the button that was pressed does.
+  void click() const {
+    if (action_) action_();
+  }
+
+ private:
+  std::string target_;
+  std::function<void()> action_;
 };
 
 }  // namespace velquor::platform

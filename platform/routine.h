@@ -40,13 +40,11 @@ class Routine {
 
   Routine() = default;
   explicit Routine(Handle handle) : handle_(handle) {}
-  Routine(Routine&& other) noexcept
-      : handle_(std::exchange(other.handle_, {})), cancelled_(other.cancelled_) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
       reset();
       handle_ = std::exchange(other.handle_, {});
-      cancelled_ = other.cancelled_;
     }
     return *this;
   }
@@ -55,9 +53,6 @@ class Routine {
   ~Routine() { reset(); }
 
   bool done() const { return !handle_ || handle_.done(); }
-  // Ended by its owner; never resumed again.
-  bool cancelled() const { return cancelled_; }
-  void cancel() { cancelled_ = true; }
   double due() const { return handle_.promise().due; }
 
   // Runs the routine up to its first pause, measured on `clock`.
@@ -74,7 +69,6 @@ class Routine {
     handle_ = {};
   }
   Handle handle_;
-  bool cancelled_ = false;
 };
 
 // `co_await wait(s)` inside a routine: pause for s seconds of frame time.

@@ -2,7 +2,6 @@
 
 #include "board/basisspel.h"
 #include "game_end/eindespel.h"
-#include "platform/object.h"
 #include "platform/platform.h"
 
 namespace velquor {

@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/parts.h"
+#include "platform/platform.h"
 #include "play/cube_table.h"
 
 namespace velquor {

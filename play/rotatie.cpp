@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/object.h"
 #include "platform/platform.h"
-#include "platform/scene.h"
 
 namespace velquor {
 

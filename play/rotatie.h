@@ -3,7 +3,7 @@
 // Touches only: the mouse neither turns nor zooms.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/platform.h"
 
 namespace velquor {
 

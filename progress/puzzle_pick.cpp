@@ -6,7 +6,6 @@
 #include <string>
 
 #include "menu/menu.h"
-#include "platform/object.h"
 #include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"

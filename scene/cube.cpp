@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/parts.h"
+#include "platform/platform.h"
 #include "play/klikkleur.h"
 
 namespace velquor {

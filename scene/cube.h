@@ -6,7 +6,7 @@
 #include <array>
 
 #include "board/basisspel.h"
-#include "platform/scene.h"
+#include "platform/platform.h"
 #include "play/cube_table.h"
 
 namespace velquor {

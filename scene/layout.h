@@ -6,8 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 
 namespace velquor {
 

@@ -8,8 +8,7 @@
 
 #include "game_end/eindespel.h"
 #include "menu/menu.h"
-#include "platform/object.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 #include "play/rotatie.h"
 #include "scene/layout.h"
 

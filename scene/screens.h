@@ -2,7 +2,7 @@
 // play buttons) with their widgets, wired to Menu and Eindespel.
 #pragma once
 
-#include "platform/scene.h"
+#include "platform/platform.h"
 
 namespace velquor {
 

@@ -8,8 +8,7 @@
 #include "board/opslag_spellen.h"
 #include "game_end/eindespel.h"
 #include "menu/menu.h"
-#include "platform/object.h"
-#include "platform/parts.h"
+#include "platform/platform.h"
 #include "scene/cube.h"
 #include "scene/screens.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/scene.h"
+#include "platform/platform.h"
 
 namespace velquor {
 

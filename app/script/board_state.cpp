@@ -30,7 +30,7 @@ Json loadedRecord() { return tableOrNull(OpslagSpellen::Spelwaarden); }
 Json givens() { return tableOrNull(Basisspel::hetSpel); }
 Json board() { return tableOrNull(Klikkleur::kubusGetal); }
 
-Json cubes(const platform::Scene* scene) {
+Json cubes(const engine::Scene* scene) {
   Json list = Json::array();
   if (!scene) return list;
   std::vector<Klikkleur*> inOrder = scene->componentsOfType<Klikkleur>();

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "app/script/json_values.h"
-#include "platform/scene.h"
+#include "engine/scene.h"
+#include "platform/platform.h"
 
 namespace velquor::script {
 
@@ -12,6 +13,6 @@ Json givens();        // hetSpel, or null before the first set-up
 Json board();         // kubusGetal, or null before the first set-up
 // In cube-number order: n, active (shown, so press-cube can reach it), given,
 // volgorde, look (the colour index its material shows) and world position.
-Json cubes(const platform::Scene* scene);
+Json cubes(const engine::Scene* scene);
 
 }  // namespace velquor::script

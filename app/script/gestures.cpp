@@ -2,7 +2,7 @@
 
 #include "app/script/failure.h"
 #include "app/script/session.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 #include "play/klikkleur.h"
 
 namespace velquor::script {
@@ -10,7 +10,7 @@ namespace velquor::script {
 using platform::Vec2;
 
 namespace {
-platform::Object& shownCube(const platform::Scene& scene, int number) {
+platform::Object& shownCube(const engine::Scene& scene, int number) {
   for (const Klikkleur* cube : scene.componentsOfType<Klikkleur>()) {
     if (cube->kubusNummer != number) continue;
     if (!cube->object().activeInHierarchy())

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "menu/menu.h"
-#include "platform/object.h"
+#include "platform/platform.h"
 
 namespace velquor::script {
 

@@ -37,7 +37,7 @@ void Session::restart() {
   beginProcess();
 }
 
-platform::Scene& Session::scene() const {
+engine::Scene& Session::scene() const {
   if (!engine_->scene()) throw CommandFailed("no scene is loaded (start loads one)");
   return *engine_->scene();
 }

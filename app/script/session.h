@@ -30,7 +30,7 @@ class Session {
   engine::SettingsStore& store() { return store_; }
   const engine::SettingsStore& store() const { return store_; }
   // The loaded scene; throws CommandFailed when there is none.
-  platform::Scene& scene() const;
+  engine::Scene& scene() const;
 
   // What the game handed to the debug log and the address opener since the
   // previous dump.

@@ -11,13 +11,13 @@ namespace velquor::script {
 
 namespace {
 template <class T>
-const T* first(const platform::Scene* scene) {
+const T* first(const engine::Scene* scene) {
   if (!scene) return nullptr;
   const auto found = scene->componentsOfType<T>();
   return found.empty() ? nullptr : found.front();
 }
 
-Json fieldOfView(const platform::Scene* scene) {
+Json fieldOfView(const engine::Scene* scene) {
   const platform::Camera* camera = scene ? scene->mainCamera() : nullptr;
   return camera ? toJson(camera->fieldOfView) : Json(nullptr);
 }
@@ -26,7 +26,7 @@ Json cubeRotation(const Menu* menu) {
   return menu && menu->KubusSpel ? toJson(menu->KubusSpel->rotation()) : Json(nullptr);
 }
 
-int dances(const platform::Scene* scene) {
+int dances(const engine::Scene* scene) {
   int running = 0;
   if (scene)
     for (const Eindespel* eindespel : scene->componentsOfType<Eindespel>())
@@ -36,7 +36,7 @@ int dances(const platform::Scene* scene) {
 }  // namespace
 
 Json captureState(const Session& session) {
-  const platform::Scene* scene = session.engine().scene();
+  const engine::Scene* scene = session.engine().scene();
   const Menu* menu = first<Menu>(scene);
   const OpslagSpellen* opslag = first<OpslagSpellen>(scene);
   return Json{

@@ -11,7 +11,7 @@
 #include "engine/render/look_tiles_texture.h"
 #include "engine/render/puzzle_looks.h"
 #include "engine/render/shader_program.h"
-#include "platform/object.h"
+#include "platform/platform.h"
 
 namespace velquor::render {
 
@@ -154,13 +154,13 @@ bool CubePass::ready(std::string& error) {
   return true;
 }
 
-void CubePass::collect(const platform::Scene& scene, const platform::Camera& camera) {
+void CubePass::collect(const engine::Scene& scene, const platform::Camera& camera) {
   instances_.clear();
   depths_.clear();
   worlds_.clear();
   const platform::Object& eye = camera.object();
   for (const platform::Renderer* renderer : scene.renderers()) {
-    const platform::Object& object = renderer->object();
+    const engine::Object& object = engine::objectOf(*renderer);
     if (!renderer->enabled() || !object.activeInHierarchy()) continue;
     const platform::Material* material = renderer->material();
     const int look = material ? std::clamp(material->look, 0, 4) : 0;
@@ -182,7 +182,7 @@ void CubePass::collect(const platform::Scene& scene, const platform::Camera& cam
   instances_.swap(sorted);
 }
 
-void CubePass::prepare(const platform::Scene& scene) {
+void CubePass::prepare(const engine::Scene& scene) {
   instances_.clear();
   const platform::Camera* camera = scene.mainCamera();
   if (!camera) return;
@@ -196,7 +196,7 @@ void CubePass::prepare(const platform::Scene& scene) {
   gl_.BindVertexArray(0);
 }
 
-void CubePass::draw(const platform::Scene& scene, platform::Vec2 screen) {
+void CubePass::draw(const engine::Scene& scene, platform::Vec2 screen) {
   const platform::Camera* camera = scene.mainCamera();
   if (!camera || instances_.empty()) return;
   const platform::Object& eye = camera->object();

@@ -10,7 +10,8 @@
 #include "engine/render/gl_api.h"
 #include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
-#include "platform/scene.h"
+#include "engine/scene.h"
+#include "platform/platform.h"
 
 namespace velquor::render {
 
@@ -27,9 +28,9 @@ class CubePass {
   void startProgram() { program_->start(); }
   // Gathers the frame's cubes and uploads them; ready() then has the program
   // they need (false with the compiler's message), and draw() draws them.
-  void prepare(const platform::Scene& scene);
+  void prepare(const engine::Scene& scene);
   bool ready(std::string& error);
-  void draw(const platform::Scene& scene, platform::Vec2 screen);
+  void draw(const engine::Scene& scene, platform::Vec2 screen);
 
  private:
   struct Instance {
@@ -37,7 +38,7 @@ class CubePass {
     float tile;         // lookTile()
     float hiddenFaces;  // hiddenFaces() bits
   };
-  void collect(const platform::Scene& scene, const platform::Camera& camera);
+  void collect(const engine::Scene& scene, const platform::Camera& camera);
 
   const Gl& gl_;
   LookTilesTexture& tiles_;

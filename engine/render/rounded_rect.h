@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/widgets.h"
+#include "platform/math.h"
 
 namespace velquor::render {
 

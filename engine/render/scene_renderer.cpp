@@ -58,7 +58,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
     passes.widgets.startPrograms();
     gl_.Flush();
   }
-  const platform::Scene* scene = engine.scene();
+  const engine::Scene* scene = engine.scene();
   // Laid out and uploaded before waiting for the shader programs, which the
   // driver may still be compiling.
   if (scene) {
@@ -77,7 +77,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   return true;
 }
 
-void SceneRenderer::drawScene(const engine::Engine& engine, const platform::Scene& scene) {
+void SceneRenderer::drawScene(const engine::Engine& engine, const engine::Scene& scene) {
   Passes& passes = *passes_;
   const Gl& gl = gl_;
 

@@ -39,7 +39,7 @@ class SceneRenderer {
  private:
   struct Passes;
   SceneRenderer();
-  void drawScene(const engine::Engine& engine, const platform::Scene& scene);
+  void drawScene(const engine::Engine& engine, const engine::Scene& scene);
 
   Gl gl_;
   std::unique_ptr<Passes> passes_;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/glyph_atlas.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 
 namespace velquor::render {
 

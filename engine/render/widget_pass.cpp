@@ -7,7 +7,7 @@
 #include "engine/render/look_tiles_texture.h"
 #include "engine/render/rounded_rect.h"
 #include "engine/render/shader_program.h"
-#include "platform/object.h"
+#include "platform/platform.h"
 
 namespace velquor::render {
 
@@ -188,7 +188,7 @@ void WidgetPass::upload() {
   uploadIfChanged(gl_, GL_ELEMENT_ARRAY_BUFFER, indices_, uploadedIndices_);
 }
 
-void WidgetPass::collect(const platform::Scene& scene, const platform::Button* pressed) {
+void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pressed) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
@@ -210,7 +210,7 @@ void WidgetPass::collect(const platform::Scene& scene, const platform::Button* p
   }
 }
 
-void WidgetPass::prepare(const platform::Scene& scene, const platform::Button* pressed) {
+void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pressed) {
   if (cachedScene_ != &scene) {
     texts_.clear();  // labels of an unloaded scene may share addresses with new ones
     cachedScene_ = &scene;

@@ -15,8 +15,8 @@
 #include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/text_layout.h"
-#include "platform/scene.h"
-#include "platform/widgets.h"
+#include "engine/scene.h"
+#include "platform/platform.h"
 
 namespace velquor::render {
 
@@ -35,7 +35,7 @@ class WidgetPass {
   void startPrograms();
   // Lays out and uploads the frame's widgets; ready() then has the programs
   // they need (false with the compiler's message), and draw() draws them.
-  void prepare(const platform::Scene& scene, const platform::Button* pressed);
+  void prepare(const engine::Scene& scene, const platform::Button* pressed);
   bool ready(std::string& error);
   void draw(platform::Vec2 screen);
 
@@ -66,7 +66,7 @@ class WidgetPass {
     platform::Label::Align align;
     TextLayout layout;
   };
-  void collect(const platform::Scene& scene, const platform::Button* pressed);
+  void collect(const engine::Scene& scene, const platform::Button* pressed);
   // Has the indices from indices_[firstIndex] on drawn by `kind`.
   void addRun(int kind, bool blend, std::size_t firstIndex);
   // A rounded rectangle, or with `look` 1..4 a swatch of that look.
@@ -89,7 +89,7 @@ class WidgetPass {
   std::vector<glm::vec2> points_;
   std::vector<Vertex> uploaded_;
   std::vector<GLuint> uploadedIndices_;
-  const platform::Scene* cachedScene_ = nullptr;
+  const engine::Scene* cachedScene_ = nullptr;
   std::map<const platform::Label*, CachedText> texts_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/parts.h"
+#include "platform/platform.h"
 
 EM_JS(void, velquor_install_test_hook, (void* hook), {
   window.velquorState = function() { return JSON.parse(UTF8ToString(_velquor_test_state(hook))); };
@@ -38,7 +38,7 @@ const char* TestHook::stateJson() {
   json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) + ",\"size\":[" + number(size.x) + "," +
           number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
           engine_.systemLanguage() + "\"";
-  const platform::Scene* scene = engine_.scene();
+  const engine::Scene* scene = engine_.scene();
   if (!scene) return (json_ += "}").c_str();
 
   if (const platform::Camera* camera = scene->mainCamera())

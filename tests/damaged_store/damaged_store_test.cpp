@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "menu/menu.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
 #include "tests/support/play_game.h"

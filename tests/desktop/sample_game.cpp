@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "engine/desktop/loop.h"
-#include "platform/object.h"
-#include "platform/scene.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene.h"
+#include "platform/platform.h"
 #include "tests/support/menu_game.h"
 
 namespace velquor::testing {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/scene.h"
+#include "platform/platform.h"
 #include "tests/support/menu_game.h"
 
 namespace velquor::testing {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/widgets.h"
+#include "platform/platform.h"
 #include "tests/support/play_game.h"
 
 namespace velquor::testing {

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/headless/host.h"
 #include "engine/headless/loop.h"
-#include "platform/scene.h"
+#include "platform/platform.h"
 #include "scene/spel1.h"
 
 namespace velquor::testing {
@@ -25,7 +25,7 @@ struct HeadlessGame {
     engine.loadScene(kSpel1);
     clock.frame();
   }
-  platform::Scene& scene() const { return *engine.scene(); }
+  engine::Scene& scene() const { return *engine.scene(); }
   template <class T>
   T& find() const {
     return *scene().componentsOfType<T>().at(0);

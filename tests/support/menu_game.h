@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "menu/menu.h"
-#include "platform/object.h"
-#include "platform/widgets.h"
+#include "platform/platform.h"
 #include "progress/progress_keys.h"
 #include "tests/support/headless_game.h"
 

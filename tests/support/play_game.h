@@ -8,7 +8,7 @@
 
 #include "board/basisspel.h"
 #include "game_end/eindespel.h"
-#include "platform/object.h"
+#include "platform/platform.h"
 #include "play/cube_table.h"
 #include "play/klikkleur.h"
 #include "progress/progress_keys.h"
