@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <limits>
+
 #include "engine/picking.h"
 
 namespace velquor::engine {
@@ -23,13 +25,37 @@ void Engine::loadScene(std::string_view name) { requestedScene_ = std::string(na
 void Engine::resize(Vec2 size, float pixelRatio) {
   screenSize_ = size;
   pixelRatio_ = pixelRatio;
+  frameRequested_ = true;
   if (scene_) scene_->layout(screenSize_, pixelRatio_);
 }
 
+double Engine::nextFrameDue() const {
+  if (frameRequested_ || !events_.empty() || !requestedScene_.empty() || !scene_)
+    return -std::numeric_limits<double>::infinity();
+  return scene_->nextDue();
+}
+
+namespace {
+
+// The same input with every position and movement in logical pixels.
+platform::Input inLogicalPixels(const platform::Input& screen, float pixelRatio) {
+  platform::Input logical = screen;
+  logical.pointerPosition = screen.pointerPosition / pixelRatio;
+  for (auto& touch : logical.touches) {
+    touch.position = touch.position / pixelRatio;
+    touch.delta = touch.delta / pixelRatio;
+  }
+  return logical;
+}
+
+}  // namespace
+
 void Engine::frame(double now) {
   now_ = now;
+  frameRequested_ = false;
   if (scene_) scene_->startPending();
-  events_.apply(input_);
+  events_.apply(screenInput_);
+  input_ = inLogicalPixels(screenInput_, pixelRatio_);
   if (scene_) {
     handlePresses();
     scene_->update();
@@ -57,19 +83,19 @@ void Engine::swapScene() {
 }
 
 void Engine::handlePresses() {
-  if (input_.pointerWentDown) {
+  if (screenInput_.pointerWentDown) {
     Object* forced = std::exchange(forcedPressTarget_, nullptr);
-    Widget* widget = forced ? nullptr : widgetAt(input_.pointerPosition);
+    Widget* widget = forced ? nullptr : widgetAt(screenInput_.pointerPosition);
     if (auto* button = dynamic_cast<Button*>(widget); button && button->interactable) {
       pressedButton_ = button;
     } else if (!widget) {
-      pressedObject_ = forced ? forced : objectAt(input_.pointerPosition);
+      pressedObject_ = forced ? forced : objectAt(screenInput_.pointerPosition);
       if (pressedObject_) notifyPress(*pressedObject_, &platform::Component::pressBegin);
     }
   }
-  if (input_.pointerWentUp) {
+  if (screenInput_.pointerWentUp) {
     if (const Button* button = std::exchange(pressedButton_, nullptr);
-        button && widgetAt(input_.pointerPosition) == button)
+        button && widgetAt(screenInput_.pointerPosition) == button)
       button->click();
     // An object hidden while it was held (the dance's end hides the cube)
     // no longer takes presses: its press is dropped.

@@ -1,6 +1,8 @@
 // The engine: one body of code behind every backend. A backend hands it time
 // (`frame(now)`), input events, its screen size and a Host; the engine runs the
-// scene, press picking, widgets, routines and deferred scene loads.
+// scene, press picking, widgets, routines and deferred scene loads, and it
+// alone knows when the next frame can change what is on screen
+// (`nextFrameDue`), so that a backend draws only then and sleeps in between.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +32,24 @@ class Engine final : public platform::Platform {
   // One frame at time `now` (seconds): starts, input, presses, updates,
   // routines, then any scene load requested during the frame.
   void frame(double now);
+  // `size` in drawable pixels; `pixelRatio` of them to one logical pixel (a
+  // CSS pixel, a window point). Input reaches the game in logical pixels, so
+  // that a gesture measures the same on every screen density.
   void resize(platform::Vec2 size, float pixelRatio = 1);
   platform::Vec2 screenSize() const { return screenSize_; }
   float pixelRatio() const { return pixelRatio_; }
 
+  // Events in drawable pixels, from the bottom left.
   InputQueue& events() { return events_; }
+
+  // The frame time from which the next frame can change what is on screen:
+  // -infinity (at once) while input waits, a start or a scene load is due or a
+  // frame was asked for; else the end of the earliest routine pause;
+  // +infinity while nothing but input can change the screen.
+  double nextFrameDue() const;
+  // The screen must be drawn again for a reason outside the engine (it was
+  // exposed, shown again, or the store changed under it).
+  void requestFrame() { frameRequested_ = true; }
   // The next press of the primary pointer begins on `target`, whatever stands
   // in front of it (scripts press a cube by its number).
   void pressNextOn(platform::Object& target) { forcedPressTarget_ = &static_cast<Object&>(target); }
@@ -74,8 +89,10 @@ class Engine final : public platform::Platform {
   double now_ = 0;
   platform::Vec2 screenSize_{1080, 1920};
   float pixelRatio_ = 1;
+  bool frameRequested_ = false;
   InputQueue events_;
-  platform::Input input_;
+  platform::Input screenInput_;  // drawable pixels, for picking
+  platform::Input input_;        // logical pixels, as the game reads it
   Object* forcedPressTarget_ = nullptr;
   Object* pressedObject_ = nullptr;
   const platform::Button* pressedButton_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/routines.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velquor::engine {
 
@@ -22,6 +23,13 @@ void Routines::stopAll() {
 int Routines::running() const {
   return static_cast<int>(std::count_if(list_.begin(), list_.end(),
                                         [](const Entry& e) { return !e.routine.done() && !e.ended; }));
+}
+
+double Routines::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Entry& e : list_)
+    if (!e.routine.done() && !e.ended) due = std::min(due, e.routine.due() - platform::kTimeTolerance);
+  return due;
 }
 
 void Routines::resumeDue(double now) {

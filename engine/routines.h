@@ -15,6 +15,8 @@ class Routines {
   void start(platform::Routine routine, const platform::Clock& clock);
   void stopAll();
   int running() const;
+  // The end of the earliest pause among the running routines; +infinity if none.
+  double nextDue() const;
   // Resumes every routine whose pause has passed by `now`.
   void resume(double now) {
     if (!list_.empty()) resumeDue(now);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <typeinfo>
 
 namespace velquor::engine {
@@ -176,6 +177,14 @@ void Scene::update() {
 
 void Scene::resumeRoutines(double now) {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].routines.resume(now);
+}
+
+double Scene::nextDue() const {
+  for (const Behaviour* b : pending_)
+    if (!b->started && b->object->activeInHierarchy()) return -std::numeric_limits<double>::infinity();
+  double due = std::numeric_limits<double>::infinity();
+  for (const Behaviour& b : behaviours_) due = std::min(due, b.routines.nextDue());
+  return due;
 }
 
 void Scene::layout(Vec2 screenSize, float pixelRatio) const {

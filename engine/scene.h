@@ -127,6 +127,10 @@ class Scene final : public platform::Scene {
   void startPending();
   void update();
   void resumeRoutines(double now);
+  // The earliest frame time at which startPending() or resumeRoutines() has
+  // work: -infinity while a component on an active object waits to start,
+  // else the end of the earliest routine pause, +infinity when there is none.
+  double nextDue() const;
   void layout(platform::Vec2 screenSize, float pixelRatio) const;
 
  private:

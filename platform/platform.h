@@ -50,13 +50,15 @@ class SettingsStore {
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended };
   int id = 0;
-  Vec2 position{};  // screen pixels, origin bottom left, y up
+  Vec2 position{};  // logical pixels, origin bottom left, y up
   Vec2 delta{};     // movement since the previous frame
   Phase phase = Phase::Began;
 };
 
 // This frame's pointer and touches. The primary pointer is the mouse, or the
-// first finger on a touch screen.
+// first finger on a touch screen. Positions are in logical pixels (CSS pixels
+// on the web, window points on the desktop), so that distances measure the
+// same on every screen density.
 struct Input {
   Vec2 pointerPosition{};
   bool pointerWentDown = false;  // in this frame

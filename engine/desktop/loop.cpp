@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 #include "engine/desktop/host.h"
@@ -20,6 +23,9 @@ namespace velquor::desktop {
 namespace {
 
 constexpr double kPacedFrameSeconds = 1.0 / 60;
+// The longest sleep between looks at the quit signals: a signal that lands
+// just before the wait begins is seen this late at worst.
+constexpr double kLongestSleepSeconds = 0.25;
 
 bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -45,25 +51,33 @@ class DesktopGame {
         engine_(host_, store_, std::random_device()()),
         figures_(options.frames) {}
 
+  // Frames on demand: a frame runs and is drawn only when the engine says it
+  // can change the screen (input, a start, a routine due, a resize or expose);
+  // in between the loop sleeps in SDL_WaitEventTimeout, and while the window
+  // is minimised or hidden it runs nothing. A run that counts frames for its
+  // figures draws every frame.
   int run(const engine::GameDescription& game) {
     engine::startGame(engine_, game);
     fitToWindow();
-    const double start = seconds();
-    double nextFrame = start;
+    start_ = seconds();
+    double nextFrame = start_;
     int code = 0;
     while (!quit_) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) handle(event);
-      if (quitSignalled()) quit_ = true;
-      engine_.frame(seconds() - start);
+      waitForWork();
+      const double now = seconds() - start_;
+      if (quit_ || (!measuring() && (hidden_ || engine_.nextFrameDue() > now))) continue;
+      engine_.frame(now);
       if (std::string error; !renderer_.draw(engine_, window_.drawableSize(), error)) {
         host_.log("cannot draw: " + error);
         code = 1;
         break;
       }
       window_.swap();
-      if (options_.frames > 0 && figures_.swapped()) quit_ = true;
-      if (!window_.vsync() && options_.frames == 0) nextFrame = pace(nextFrame);
+      ++drawn_;
+      if (options_.logFrames)
+        host_.log("frame " + std::to_string(drawn_) + " drawn at " + std::to_string(now));
+      if (measuring() && figures_.swapped()) quit_ = true;
+      if (!window_.vsync() && !measuring()) nextFrame = pace(nextFrame);
     }
     store_.save();
     if (options_.frames > 0 && code == 0) figures_.report();
@@ -73,6 +87,21 @@ class DesktopGame {
  private:
   std::function<void(std::string_view)> log() {
     return [this](std::string_view line) { host_.log(line); };
+  }
+
+  bool measuring() const { return options_.frames > 0; }
+
+  // Handles every waiting event, after sleeping until the first one or until
+  // the next frame is due when none is due now.
+  void waitForWork() {
+    SDL_Event event;
+    if (!measuring()) {
+      const double due = hidden_ ? kNever : engine_.nextFrameDue();
+      const double sleep = std::min(due - (seconds() - start_), kLongestSleepSeconds);
+      if (sleep > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep * 1000)))) handle(event);
+    }
+    while (SDL_PollEvent(&event)) handle(event);
+    if (quitSignalled()) quit_ = true;
   }
 
   void fitToWindow() {
@@ -104,9 +133,7 @@ class DesktopGame {
         store_.save();
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitToWindow();
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
-          store_.save();
+        handleWindow(event.window.event);
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.toggleFullscreen();
@@ -116,6 +143,30 @@ class DesktopGame {
     }
   }
 
+  void handleWindow(Uint8 change) {
+    switch (change) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        fitToWindow();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        hidden_ = true;
+        store_.save();
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        hidden_ = false;
+        engine_.requestFrame();
+        break;
+      default:
+        break;
+    }
+  }
+
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
   const DesktopOptions& options_;
   DesktopHost& host_;
   Window& window_;
@@ -124,6 +175,9 @@ class DesktopGame {
   engine::Engine engine_;
   SdlInput input_;
   FrameFigures figures_;
+  double start_ = 0;
+  std::int64_t drawn_ = 0;
+  bool hidden_ = false;
   bool quit_ = false;
 };
 

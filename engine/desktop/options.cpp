@@ -45,6 +45,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
       o.version = true;
     } else if (option == "--no-mouse-touch") {
       o.mouseTouch = false;
+    } else if (option == "--log-frames") {
+      o.logFrames = true;
     } else if (option == "--windowed") {
       if (needsValue("a size such as 540x960") && !parseSize(value, o.width, o.height))
         parsed.error = "--windowed wants WIDTHxHEIGHT (64..16384 each), not '" + value + "'";
@@ -80,6 +82,7 @@ std::string optionsHelp(const std::string& program) {
          "                     (default: the user's data folder, velquor/settings.db)\n"
          "  --no-mouse-touch   a mouse drag no longer acts as a finger (no turning the cube)\n"
          "  --frames N         quit after N frames and print timing figures on standard error\n"
+         "  --log-frames       write a line on standard error for every frame drawn\n"
          "  --help             show this help\n"
          "  --version          show the version\n"
          "\n"

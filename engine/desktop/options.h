@@ -12,6 +12,7 @@ struct DesktopOptions {
   std::string storePath;      // empty: the user's data folder
   bool mouseTouch = true;     // a mouse drag also acts as a finger
   int frames = 0;             // quit after this many frames and report figures
+  bool logFrames = false;     // a log line for every frame drawn
   bool help = false;
   bool version = false;
 };

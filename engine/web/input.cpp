@@ -9,8 +9,8 @@ constexpr unsigned short kMainButton = 0;
 }  // namespace
 
 // Client coordinates are canvas coordinates: the canvas fills the window.
-BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events)
-    : window_(window), events_(events) {
+BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std::function<void()> arrived)
+    : window_(window), events_(events), arrived_(std::move(arrived)) {
   const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* self) -> EM_BOOL {
     auto& forwarder = *static_cast<BrowserInput*>(self);
     for (int i = 0; i < event->numTouches; ++i) {
@@ -25,6 +25,7 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events)
       else  // end or cancel
         forwarder.events_.touchUp(id, at);
     }
+    forwarder.arrived_();
     return true;
   };
   const auto onMouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
@@ -36,6 +37,7 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events)
       forwarder.events_.pointerDown(at);
     else if (event->button == kMainButton)
       forwarder.events_.pointerUp(at);
+    forwarder.arrived_();
     return true;
   };
 

@@ -4,6 +4,8 @@
 // scrolls, zooms nor adds emulated mouse events of its own.
 #pragma once
 
+#include <functional>
+
 #include "engine/input_queue.h"
 #include "engine/web/window.h"
 
@@ -12,14 +14,16 @@ namespace velquor::web {
 class BrowserInput {
  public:
   // Listens on the canvas (and on the window for mouse moves and releases, so a
-  // drag that leaves the canvas still ends). Lives as long as the page.
-  BrowserInput(const Window& window, engine::InputQueue& events);
+  // drag that leaves the canvas still ends); `arrived` hears of every event
+  // handed on. Lives as long as the page.
+  BrowserInput(const Window& window, engine::InputQueue& events, std::function<void()> arrived);
   BrowserInput(const BrowserInput&) = delete;
   BrowserInput& operator=(const BrowserInput&) = delete;
 
  private:
   const Window& window_;
   engine::InputQueue& events_;
+  std::function<void()> arrived_;
 };
 
 }  // namespace velquor::web

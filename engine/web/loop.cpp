@@ -1,7 +1,10 @@
 #include "engine/web/loop.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,7 +23,8 @@ namespace {
 
 constexpr const char* kCanvas = "#game";
 constexpr const char* kStoreKey = "velquor.settings";
-constexpr int kEveryAnimationFrame = 0;
+// How long before a due frame the loop starts waiting in animation frames.
+constexpr double kAnimationFramesAhead = 0.1;
 
 // The canvas's WebGL2 context and the renderer; null, with the page saying
 // why, when this browser cannot run the game.
@@ -41,16 +45,21 @@ std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window) {
 struct WebGame {
   explicit WebGame(const engine::GameDescription& game) {
     if (!renderer) return;
-    window.onResize([this](platform::Vec2 size, float ratio) { engine.resize(size, ratio); });
-    engine::startGame(engine, game);
-    loop = std::make_unique<MainLoop>([this](double now) {
-      engine.frame(now);
-      std::string error;
-      if (renderer->draw(engine, window.size(), error)) return true;
-      showCannotRun("Velquor cannot draw here: " + error);
-      return false;
+    window.onResize([this](platform::Vec2 size, float ratio) {
+      engine.resize(size, ratio);
+      loop.wake();
     });
-    hook = std::make_unique<TestHook>(engine, window, *loop);
+    engine::startGame(engine, game);
+    hook = std::make_unique<TestHook>(engine, window, loop);
+    loop.start();
+  }
+
+  bool frame(double now) {
+    engine.frame(now);
+    std::string error;
+    if (renderer->draw(engine, window.size(), error)) return true;
+    showCannotRun("Velquor cannot draw here: " + error);
+    return false;
   }
 
   void log(std::string_view line) { host.log(line); }
@@ -65,9 +74,9 @@ struct WebGame {
   engine::SettingsStore store{openStoreFile(kStoreKey, [this](auto line) { log(line); }),
                               [this](auto line) { log(line); }};
   engine::Engine engine{host, store};
-  BrowserInput input{window, engine.events()};
+  MainLoop loop{[this](double now) { return frame(now); }, [this] { return engine.nextFrameDue(); }};
+  BrowserInput input{window, engine.events(), [this] { loop.wake(); }};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
-  std::unique_ptr<MainLoop> loop;
   std::unique_ptr<TestHook> hook;
 };
 
@@ -80,18 +89,55 @@ int run(const engine::GameDescription& game) {
 
 // ---- The frame loop
 
-MainLoop::MainLoop(std::function<bool(double)> frame) : frame_(std::move(frame)) {
-  emscripten_set_main_loop_arg([](void* self) { static_cast<MainLoop*>(self)->step(); }, this,
-                               kEveryAnimationFrame, /*simulate_infinite_loop=*/false);
+namespace {
+double seconds() { return emscripten_get_now() / 1000.0; }
+}  // namespace
+
+MainLoop::MainLoop(std::function<bool(double)> frame, std::function<double()> nextDue)
+    : frame_(std::move(frame)), nextDue_(std::move(nextDue)) {}
+
+void MainLoop::start() {
+  started_ = true;
   step();
 }
 
+void MainLoop::wake() {
+  if (!started_ || ended_ || frameAsked_) return;
+  if (timer_) emscripten_clear_timeout(timer_);
+  timer_ = 0;
+  frameAsked_ = true;
+  emscripten_request_animation_frame(
+      [](double, void* self) -> EM_BOOL {
+        auto& loop = *static_cast<MainLoop*>(self);
+        loop.frameAsked_ = false;
+        if (loop.nextDue_() <= seconds())
+          loop.step();
+        else
+          loop.schedule();
+        return false;
+      },
+      this);
+}
+
 void MainLoop::step() {
-  if (!frame_(emscripten_get_now() / 1000.0)) {
-    emscripten_cancel_main_loop();
+  if (!frame_(seconds())) {
+    ended_ = true;
     return;
   }
   if (++frames_ == 1) showFirstFrameDrawn();
+  schedule();
+}
+
+// A pause shorter than a few frames (the reveal's) is waited out in animation
+// frames that draw nothing, so that it ends at the first one after its time,
+// as a routine's pause should; a longer one in a timer, which may fire late
+// on a busy page, set to wake the loop that much early.
+void MainLoop::schedule() {
+  const double wait = nextDue_() - seconds();
+  if (wait <= kAnimationFramesAhead) return wake();
+  if (!std::isfinite(wait)) return;
+  timer_ = emscripten_set_timeout([](void* self) { static_cast<MainLoop*>(self)->wake(); },
+                                  (wait - kAnimationFramesAhead) * 1000, this);
 }
 
 }  // namespace velquor::web

@@ -35,7 +35,9 @@ TestHook::TestHook(const engine::Engine& engine, const Window& window, const Mai
 
 const char* TestHook::stateJson() {
   const platform::Vec2 size = window_.size();
-  json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) + ",\"size\":[" + number(size.x) + "," +
+  const std::string frames = std::to_string(loop_.framesDrawn());
+  json_ = "{\"frames\":" + frames + ",\"drawn\":" + frames +
+          ",\"frameAsked\":" + boolean(loop_.frameAsked()) + ",\"size\":[" + number(size.x) + "," +
           number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
           engine_.systemLanguage() + "\"";
   const engine::Scene* scene = engine_.scene();

@@ -1,8 +1,11 @@
 // window.velquorState(): a small read-only view of the running game for the
 // browser tests and the figures script. It returns an object:
 //   frames      frames run so far
+//   drawn       frames the renderer has drawn so far: the same, as the loop
+//               runs a frame only to draw it (none while the game is still)
+//   frameAsked  true while the loop waits for an animation frame to run one
 //   size        [width, height] of the canvas's drawing buffer, device pixels
-//   pixelRatio  devicePixelRatio in use
+//   pixelRatio  drawing-buffer pixels to a CSS pixel (devicePixelRatio, at most 2)
 //   language    the system language the game is told (two letters or "")
 //   fov         the main camera's vertical field of view, degrees
 //   rotation    [x, y, z, w]: world rotation of the object carrying the cubes

@@ -34,7 +34,7 @@ void Window::onResize(Resized resized) {
 void Window::fit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-  const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  const auto ratio = std::min(static_cast<float>(emscripten_get_device_pixel_ratio()), kMostPixelRatio);
   const platform::Vec2 size(std::max(1.0, std::round(cssWidth * ratio)),
                             std::max(1.0, std::round(cssHeight * ratio)));
   if (size == size_ && ratio == pixelRatio_) return;

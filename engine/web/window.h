@@ -1,7 +1,8 @@
 // The page's canvas, which fills the window from its top left corner, and its
 // WebGL2 context. The drawing buffer is the canvas's CSS size times
-// devicePixelRatio, refitted whenever the window changes size (a phone
-// turned, a browser window resized).
+// devicePixelRatio, at most twice it (more costs a phone's battery and frame
+// rate for detail nobody sees; text is crisp at 2x), refitted whenever the
+// window changes size (a phone turned, a browser window resized).
 #pragma once
 
 #include <functional>
@@ -10,6 +11,9 @@
 #include "platform/math.h"
 
 namespace velquor::web {
+
+// The most drawing-buffer pixels to one CSS pixel.
+inline constexpr float kMostPixelRatio = 2;
 
 class Window {
  public:
@@ -31,6 +35,7 @@ class Window {
 
   const std::string& selector() const { return selector_; }
   platform::Vec2 size() const { return size_; }
+  // Drawing-buffer pixels to one CSS pixel.
   float pixelRatio() const { return pixelRatio_; }
 
   // A point in CSS pixels from the window's top left, in screen pixels (device

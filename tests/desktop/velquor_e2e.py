@@ -1,18 +1,20 @@
 """The game end to end under Xvfb: it draws the cube and its labels, a click
 colours a grey cube, a mouse drag turns the cube (and does not with
 --no-mouse-touch), a closed and restarted game resumes the same puzzle, an
-unreadable store is moved aside, and bad options stop it with exit status 2.
-Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options)"""
+unreadable store is moved aside, bad options stop it with exit status 2, and
+it draws only when something can change the screen.
+Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames)"""
 
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-from x_harness import Window, saturation, seed_store, store_values
+from x_harness import Window, saturation, seed_store, store_values, wait_until
 
 VELQUOR = sys.argv.pop(1)
 CASE = sys.argv.pop(1)
@@ -43,6 +45,11 @@ def showing_cube(shot):
 def showing_rules(shot):
     """The rules screen hides the cube and shows a face of colour swatches."""
     return not showing_cube(shot) and coloured_pixels(shot) > 3000
+
+
+def frame_times(window):
+    """When each frame was drawn (seconds of the game's clock), from --log-frames."""
+    return [float(t) for t in re.findall(r"^velquor: frame \d+ drawn at ([\d.]+)$", window.stderr(), re.MULTILINE)]
 
 
 def grey_face_point(shot):
@@ -160,6 +167,41 @@ class VelquorEndToEnd(unittest.TestCase):
             run = subprocess.run([VELQUOR, *bad], capture_output=True, text=True)
             self.assertEqual(run.returncode, 2, bad)
             self.assertIn("see velquor --help", run.stderr)
+
+    def test_frames(self):
+        seed_store(self.store, {"Spelkeus": 7})
+        window = self.start("--log-frames")
+        shot = window.settled_shot(showing_cube)  # the reveal is over
+        x, y = grey_face_point(shot)
+
+        def quiet_for(seconds):
+            before = len(frame_times(window))
+            time.sleep(seconds)
+            return len(frame_times(window)) == before
+
+        def draws_again(action):
+            wait_until(lambda: quiet_for(0.5), "the last action's frames did not end", poll_seconds=0)
+            before = len(frame_times(window))
+            time.sleep(1.5)
+            self.assertEqual(len(frame_times(window)), before, "nothing is drawn while nothing happens")
+            action()
+            wait_until(lambda: len(frame_times(window)) > before, "no frame was drawn")
+
+        draws_again(lambda: window.click(x, y))
+        draws_again(lambda: window.drag(120, 480, 420, 480))
+        draws_again(lambda: window.xdotool("windowsize", window.id, "600", "900"))
+        self.assertEqual(window.close(), 0)
+
+        # A first run shows the rules screen 3.9 s after the start: the loop
+        # sleeps from the end of the reveal until then.
+        os.remove(self.store)
+        first = self.start("--log-frames")
+        first.settled_shot(showing_rules)
+        self.assertEqual(first.close(), 0)
+        times = frame_times(first)
+        due = next(i for i, t in enumerate(times) if t >= 3.9 - 1e-3)
+        self.assertGreater(times[due] - times[due - 1], 0.5, f"frames drawn while waiting for the rules: {times}")
+        self.assertLess(times[due], 4.2, "the rules screen is drawn when its time is due")
 
 
 if __name__ == "__main__":

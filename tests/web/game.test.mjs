@@ -5,6 +5,7 @@ import { after, before, test } from "node:test";
 
 import {
   allCubesShown,
+  contextWithStore,
   firstFrame,
   gameState,
   givens,
@@ -12,6 +13,7 @@ import {
   nextFrame,
   openGame,
   phone,
+  rotationAngle,
   startServer,
   storeKey,
   touchPath,
@@ -35,26 +37,10 @@ after(async () => {
 });
 
 // A phone whose store already holds `settings` at its first visit.
-async function phoneWithStore(settings) {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(
-    ([key, text]) => {
-      // Pages with no storage of their own (about:blank) are left alone.
-      if (location.protocol.startsWith("http") && localStorage.getItem(key) === null)
-        localStorage.setItem(key, text);
-    },
-    [storeKey, JSON.stringify(settings)],
-  );
-  return context;
-}
+const phoneWithStore = (settings) => contextWithStore(browser, settings);
 
 function storedSettings(page) {
   return page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storeKey);
-}
-
-function rotationAngle(a, b) {
-  const dot = Math.abs(a.reduce((sum, value, i) => sum + value * b[i], 0));
-  return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
 }
 
 // Whether the top left corner of the lowest row's first light button (the
@@ -134,7 +120,7 @@ test("a one-finger drag turns the cube without colouring it", async () => {
   await touchPath(page, steps);
   await nextFrame(page);
   const after = await gameState(page);
-  // 120 CSS pixels are 240 screen pixels at 0.4 degree each.
+  // 120 CSS pixels at 0.4 degree each.
   assert.ok(rotationAngle(before.rotation, after.rotation) > 45, "the cube turned");
   assert.equal(after.fov, before.fov);
   assert.deepEqual(
@@ -150,13 +136,13 @@ test("spreading two fingers zooms in", async () => {
   const before = await gameState(page);
 
   const steps = Array.from({ length: 11 }, (_, i) => [
-    [140 - 4 * i, 320],
-    [220 + 4 * i, 320],
+    [140 - 8 * i, 320],
+    [220 + 8 * i, 320],
   ]);
   await touchPath(page, steps);
   await nextFrame(page);
   const after = await gameState(page);
-  // The fingers moved 80 CSS pixels apart, 160 screen pixels at 0.1 degree each.
+  // The fingers moved 160 CSS pixels apart, at 0.1 degree each.
   assert.ok(after.fov < before.fov - 10, `field of view ${before.fov} became ${after.fov}`);
   assert.deepEqual(page.problems, []);
   await context.close();

@@ -26,6 +26,27 @@ export const phone = {
   locale: "en-US",
 };
 
+// A browser context (a phone unless `device` says otherwise) whose store
+// already holds `settings` at its first visit.
+export async function contextWithStore(browser, settings, device = phone) {
+  const context = await browser.newContext(device);
+  await context.addInitScript(
+    ([key, text]) => {
+      // Pages with no storage of their own (about:blank) are left alone.
+      if (location.protocol.startsWith("http") && localStorage.getItem(key) === null)
+        localStorage.setItem(key, text);
+    },
+    [storeKey, JSON.stringify(settings)],
+  );
+  return context;
+}
+
+// The angle in degrees between two rotations given as [x, y, z, w].
+export function rotationAngle(a, b) {
+  const dot = Math.abs(a.reduce((sum, value, i) => sum + value * b[i], 0));
+  return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
+}
+
 // Serves `dir` with web/serve.py on a free port until stop() is called;
 // `requests` lists what it answered, as { path, status }.
 export async function startServer(dir = siteDir) {
@@ -130,8 +151,8 @@ export async function touchPath(page, moves) {
   await session.detach();
 }
 
-// Resolves after the game has run at least one more frame.
+// Resolves once the game has run the frame that what was sent to it asked
+// for (it runs frames only when something can change the screen).
 export async function nextFrame(page) {
-  const { frames } = await gameState(page);
-  await page.waitForFunction((before) => window.velquorState().frames > before, frames);
+  await page.waitForFunction(() => !window.velquorState().frameAsked);
 }
