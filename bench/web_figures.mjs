@@ -4,7 +4,9 @@
 //     filled, each gzipped as a server would send it;
 //   - navigation to the first drawn frame on a 360x640 phone, against a bare
 //     WebGL2 page that only clears its canvas, timed alternately in fresh
-//     browser contexts (the median of each).
+//     browser contexts (the median of each);
+//   - what a still play screen costs and the frame rate of a drag
+//     (bench/web_idle.mjs).
 //
 //   node bench/web_figures.mjs [SITE]      (SITE defaults to build/web)
 import { readFileSync } from "node:fs";
@@ -13,6 +15,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { firstFrame, launchBrowser, phone, siteDir, startServer } from "../tests/web/harness.mjs";
+import { idleFigures } from "./web_idle.mjs";
 
 const site = process.argv[2] ?? siteDir;
 const bare = path.join(path.dirname(fileURLToPath(import.meta.url)), "web_bare");
@@ -47,6 +50,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const browser = await launchBrowser();
 const sizes = {};
 const times = { game: [], bare: [] };
+let idle;
 try {
   for (const [name, dir] of [["game", site], ["bare", bare]]) {
     const server = await startServer(dir);
@@ -59,6 +63,7 @@ try {
     times.game.push(await firstVisit(browser, gameServer.url));
     times.bare.push(await firstVisit(browser, bareServer.url));
   }
+  idle = await idleFigures(gameServer.url, bareServer.url);
   await Promise.all([gameServer.stop(), bareServer.stop()]);
 } finally {
   await browser.close();
@@ -80,7 +85,27 @@ const rows = [
     `<= ${timeGoalRatio}x`,
     `bare WebGL2 page ${reference.toFixed(0)} ms`,
   ],
+  [
+    `idle play screen: animation frames in ${idle.idleSeconds} s`,
+    `${idle.animationFrames}`,
+    "<= 0",
+    "—",
+  ],
+  [`idle play screen: WebGL draw calls in ${idle.idleSeconds} s`, `${idle.draws}`, "<= 0", "—"],
+  [
+    "drag: frames drawn per second",
+    `${idle.dragRate.toFixed(1)} = ${(idle.dragRate / idle.bareRate).toFixed(2)}x`,
+    ">= 0.9x",
+    `bare page's requestAnimationFrame ${idle.bareRate.toFixed(1)}/s`,
+  ],
 ];
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());
-if (sizes.game > sizeGoalKb || game / reference > timeGoalRatio) console.log("a goal is missed");
+if (
+  sizes.game > sizeGoalKb ||
+  game / reference > timeGoalRatio ||
+  idle.animationFrames > 0 ||
+  idle.draws > 0 ||
+  idle.dragRate < 0.9 * idle.bareRate
+)
+  console.log("a goal is missed");

@@ -1,0 +1,95 @@
+// What a still web game costs, measured on this machine in one run (called by
+// bench/web_figures.mjs): over 5 s of the play screen after the reveal, the
+// animation frames the page runs and the WebGL draw calls it makes; and the
+// rate of drawn frames during a one-finger drag against a bare page's
+// requestAnimationFrame rate in the same browser. The counts come from the
+// page's own requestAnimationFrame and WebGL2 calls, so the figures need no
+// help from the game.
+import { allCubesShown, contextWithStore, launchBrowser, openGame, phone } from "../tests/web/harness.mjs";
+
+const idleMs = 5000;
+const dragMs = 3000;
+
+// Counts animation-frame callbacks and draw calls from the page's first script on.
+function countCalls() {
+  const counts = (window.pageCalls = { animationFrames: 0, draws: 0, drawnFrames: 0 });
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    ask((time) => {
+      counts.animationFrames++;
+      const draws = counts.draws;
+      callback(time);
+      if (counts.draws > draws) counts.drawnFrames++;
+    });
+  for (const name of ["drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced"]) {
+    const draw = WebGL2RenderingContext.prototype[name];
+    WebGL2RenderingContext.prototype[name] = function (...args) {
+      counts.draws++;
+      return draw.apply(this, args);
+    };
+  }
+}
+
+const calls = (page) => page.evaluate(() => ({ ...window.pageCalls }));
+
+// Animation frames with at least one draw call while `during` runs, per second.
+async function drawnRate(page, during) {
+  const before = await calls(page);
+  const started = Date.now();
+  await during();
+  const elapsed = Date.now() - started;
+  return (((await calls(page)).drawnFrames - before.drawnFrames) * 1000) / elapsed;
+}
+
+// A drag that goes on for `ms`, a move sent as soon as the last one is handled.
+async function drag(page, ms) {
+  const session = await page.context().newCDPSession(page);
+  const point = (x) => [{ x, y: 320, id: 0 }];
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(100) });
+  const end = Date.now() + ms;
+  for (let i = 0; Date.now() < end; i++)
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(100 + (i % 100)) });
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await session.detach();
+}
+
+export async function idleFigures(siteUrl, bareUrl) {
+  const browser = await launchBrowser();
+  try {
+    const context = await contextWithStore(browser, { Spelkeus: 300 });
+    await context.addInitScript(countCalls);
+    const page = await openGame(context, siteUrl);
+    await allCubesShown(page);
+    await page.waitForTimeout(1000);
+    const before = await calls(page);
+    await page.waitForTimeout(idleMs);
+    const after = await calls(page);
+    const dragRate = await drawnRate(page, () => drag(page, dragMs));
+
+    const bare = await (await browser.newContext(phone)).newPage();
+    await bare.goto(bareUrl);
+    const bareRate = await bare.evaluate(
+      (ms) =>
+        new Promise((resolve) => {
+          let frames = 0;
+          const start = performance.now();
+          const count = (now) => {
+            frames++;
+            if (now - start < ms) requestAnimationFrame(count);
+            else resolve((frames * 1000) / (now - start));
+          };
+          requestAnimationFrame(count);
+        }),
+      dragMs,
+    );
+    return {
+      idleSeconds: idleMs / 1000,
+      animationFrames: after.animationFrames - before.animationFrames,
+      draws: after.draws - before.draws,
+      dragRate,
+      bareRate,
+    };
+  } finally {
+    await browser.close();
+  }
+}
