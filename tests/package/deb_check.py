@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Checks of the Debian package, one command per ctest test.
 
-    deb_check.py build BUILD_DIR OUT_DIR VERSION   cpack makes exactly one .deb in OUT_DIR
-    deb_check.py lintian OUT_DIR                   lintian reports no error (warnings shown)
-    deb_check.py metadata OUT_DIR                  the desktop entry and metainfo it installs validate
-    deb_check.py install OUT_DIR                   dpkg -i, --version from the installed path, purge: nothing left
+    deb_check.py build CPACK BUILD_DIR OUT_DIR VERSION
+        cpack makes exactly one .deb, velquor_VERSION_ARCH.deb, in OUT_DIR
+    deb_check.py lintian OUT_DIR
+        lintian reports no error (its warnings and notes are shown)
+    deb_check.py metadata OUT_DIR
+        the desktop entry and the metainfo it installs validate
+    deb_check.py install OUT_DIR
+        dpkg -i, --version from the installed path, purge: nothing left
 
 `install` changes the machine, so it is careful: it runs as root (or through
 `sudo -n`), holds a lock for the whole cycle so that two checkouts on one
@@ -16,9 +20,9 @@ import glob
 import io
 import os
 import signal
-import tarfile
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
 
@@ -48,10 +52,10 @@ def the_deb(out_dir):
 
 # ---- build: what `make package` does, into a directory of the check's own.
 
-def build(build_dir, out_dir, version):
+def build(cpack, build_dir, out_dir, version):
     for old in glob.glob(os.path.join(out_dir, "*.deb")):
         os.remove(old)
-    made = run(["cpack", "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir])
+    made = run([cpack, "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out_dir])
     print(made.stdout, made.stderr, sep="")
     if made.returncode != 0:
         return fail(f"cpack failed with status {made.returncode}")
