@@ -47,7 +47,7 @@ serve: web
 
 # The Debian package of the desktop game and its tools: build/velquor_<version>_<arch>.deb.
 package: build
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && cpack -G DEB && rm -rf _CPack_Packages
 
 # The web game for a static host: build/velquor-web-<version>.tar.gz (docs/HOSTING.md).
 dist-web: web

@@ -29,7 +29,9 @@ TRANSPORT = {"date", "server", "connection", "keep-alive", "accept-ranges", "eta
 ERROR_BODY = {"content-type", "content-length"}
 # "Not modified" may repeat the validator or leave it out.
 NOT_MODIFIED = {"last-modified"}
-ENCODINGS = [None, "gzip", "br", "gzip, deflate, br", "identity"]
+# What browsers send: Chromium and Firefox, WebKit, none at all.
+BROWSER_ENCODINGS = "gzip, deflate, br, zstd"
+ENCODINGS = [BROWSER_ENCODINGS, "gzip, deflate, br", "gzip, deflate", "gzip", "br", "identity", None]
 NGINX_MODULES = "/usr/lib/nginx/modules"
 
 
@@ -102,10 +104,23 @@ def start_serve(serve_py, site_dir):
     return process, int(match.group(1))
 
 
+# In a request's headers: the validator this server gave for the path.
+OWN_ETAG, OWN_LAST_MODIFIED = object(), object()
+VALIDATORS = {OWN_ETAG: "etag", OWN_LAST_MODIFIED: "last-modified"}
+
+
 def ask(port, method, path, headers):
+    """(status, {header: [values]}, body); the path goes out exactly as given."""
+    if any(value in VALIDATORS for value in headers.values()):
+        _, own, _ = ask(port, "HEAD", path, {})
+        headers = {name: own.get(VALIDATORS[value], [""])[0] if value in VALIDATORS else value
+                   for name, value in headers.items()}
     connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
     try:
-        connection.request(method, path, headers=headers)
+        connection.putrequest(method, path, skip_accept_encoding=True)
+        for name, value in headers.items():
+            connection.putheader(name, value)
+        connection.endheaders()
         response = connection.getresponse()
         body = response.read()
         received = {}
@@ -123,11 +138,14 @@ def requests(site_dir, reference_port):
     for path in ["/"] + ["/" + name for name in files]:
         for encoding in ENCODINGS:
             yield "GET", path, {"Accept-Encoding": encoding} if encoding else {}
-        yield "HEAD", path, {"Accept-Encoding": "gzip, deflate, br"}
-        # The service worker's revalidation of what it has.
+        yield "HEAD", path, {"Accept-Encoding": BROWSER_ENCODINGS}
+        # Revalidations, as a browser or the service worker sends them, with
+        # each server's own validator where serve.py gives one.
         _, headers, _ = ask(reference_port, "HEAD", path, {})
+        if "etag" in headers:
+            yield "GET", path, {"If-None-Match": OWN_ETAG, "Accept-Encoding": BROWSER_ENCODINGS}
         if "last-modified" in headers:
-            yield "GET", path, {"If-Modified-Since": headers["last-modified"][0]}
+            yield "GET", path, {"If-Modified-Since": OWN_LAST_MODIFIED, "Accept-Encoding": BROWSER_ENCODINGS}
     yield "GET", "/index.html?source=home-screen", {}
     yield "GET", "/no-such-file.js", {}
     yield "HEAD", "/no-such-file.js", {}
@@ -144,7 +162,8 @@ def differences(request, reference, candidate):
             found.append(f"{name}: {headers.get(name)} from serve.py, {other_headers.get(name)} from nginx")
     if status < 400 and body != other_body:
         found.append(f"bodies differ: {len(body)} bytes from serve.py, {len(other_body)} from nginx")
-    return [f"{request[0]} {request[1]} {request[2]}: {line}" for line in found]
+    shown = {name: "(its own)" if value in VALIDATORS else value for name, value in request[2].items()}
+    return [f"{request[0]} {request[1]} {shown}: {line}" for line in found]
 
 
 def main(nginx_program, serve_py, nginx_conf, site_dir):
