@@ -4,7 +4,9 @@
 # cores, in alternating runs. Prints frames per second, time from process start
 # to the first swapped frame and peak resident memory, with their goals.
 # The game starts from a store that resumes puzzle 1, so it shows the cube and
-# its buttons, the screen a player spends the game on.
+# its buttons, the screen a player spends the game on. Then what that screen
+# costs while nobody touches it: the processor time of one core and the frames
+# drawn over 10 s after the reveal.
 # Usage: bench/desktop_figures.sh [BUILD_DIR] [ROUNDS] [FRAMES]
 set -euo pipefail
 
@@ -46,6 +48,24 @@ for ((round = 1; round <= rounds; round++)); do
   measure "$build/bin/velquor" --frames "$frames" --windowed "$size" --store "$work/store.db" >>"$work/game"
 done
 
+# The still play screen: processor ticks (1/100 s) of the game over the span,
+# and the frames it logged as drawn.
+idle_seconds=10
+rm -f "$work/store.db"
+sqlite3 "$work/store.db" \
+  "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO settings VALUES('Spelkeus', 1);"
+taskset -c 0,1 "$build/bin/velquor" --windowed "$size" --store "$work/store.db" --log-frames 2>"$work/idle.log" &
+game=$!
+sleep 4 # the reveal is over
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+drawn() { grep -c ' drawn at ' "$work/idle.log" || true; }
+ticks_before=$(ticks) drawn_before=$(drawn)
+sleep "$idle_seconds"
+idle_cpu=$(awk -v a="$ticks_before" -v b="$(ticks)" -v s="$idle_seconds" 'BEGIN { printf "%.1f", (b - a) / s }')
+idle_drawn=$(($(drawn) - drawn_before))
+kill "$game"
+wait "$game" || true
+
 column() { awk -v c="$2" '{ print $c }' "$work/$1" | median; }
 game_fps=$(column game 1) empty_fps=$(column empty 1)
 game_ms=$(column game 2) empty_ms=$(column empty 2)
@@ -58,3 +78,5 @@ awk -v gf="$game_fps" -v ef="$empty_fps" -v gm="$game_ms" -v em="$empty_ms" -v g
   printf "%-26s %12d %14d %15.2fx %14s\n", "start to first frame (ms)", gm, em, gm / em, "<= 1.30x"
   printf "%-26s %12.1f %14.1f %+15.1f %14s\n", "peak memory (MB)", gk / 1024, ek / 1024, (gk - ek) / 1024, "<= +15 MB"
 }'
+printf "%-26s  %11s  %13s  %15s  %13s\n" "idle 10 s: CPU, % of a core" "$idle_cpu" "—" "—" "< 2" \
+  "idle 10 s: frames drawn" "$idle_drawn" "—" "—" "<= 0"

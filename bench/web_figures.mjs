@@ -6,7 +6,9 @@
 //     WebGL2 page that only clears its canvas, timed alternately in fresh
 //     browser contexts (the median of each);
 //   - what a still play screen costs and the frame rate of a drag
-//     (bench/web_idle.mjs).
+//     (bench/web_idle.mjs);
+//   - Lighthouse's mobile Performance score and Total Blocking Time
+//     (bench/lighthouse_figures.mjs).
 //
 //   node bench/web_figures.mjs [SITE]      (SITE defaults to build/web)
 import { readFileSync } from "node:fs";
@@ -15,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { firstFrame, launchBrowser, phone, siteDir, startServer } from "../tests/web/harness.mjs";
+import { lighthouseFigures } from "./lighthouse_figures.mjs";
 import { idleFigures } from "./web_idle.mjs";
 
 const site = process.argv[2] ?? siteDir;
@@ -51,6 +54,7 @@ const browser = await launchBrowser();
 const sizes = {};
 const times = { game: [], bare: [] };
 let idle;
+let lighthouse;
 try {
   for (const [name, dir] of [["game", site], ["bare", bare]]) {
     const server = await startServer(dir);
@@ -64,6 +68,7 @@ try {
     times.bare.push(await firstVisit(browser, bareServer.url));
   }
   idle = await idleFigures(gameServer.url, bareServer.url);
+  lighthouse = await lighthouseFigures(gameServer.url);
   await Promise.all([gameServer.stop(), bareServer.stop()]);
 } finally {
   await browser.close();
@@ -98,6 +103,13 @@ const rows = [
     ">= 0.9x",
     `bare page's requestAnimationFrame ${idle.bareRate.toFixed(1)}/s`,
   ],
+  [
+    "Lighthouse 12 mobile: Performance",
+    lighthouse.performance === null ? `not scored (${lighthouse.error})` : `${lighthouse.performance.toFixed(0)}`,
+    ">= 95",
+    `largest contentful paint ${lighthouse.lcp?.toFixed(0) ?? "—"} ms`,
+  ],
+  ["Lighthouse 12 mobile: Total Blocking Time", `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`, "< 100 ms", "—"],
 ];
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());
@@ -106,6 +118,8 @@ if (
   game / reference > timeGoalRatio ||
   idle.animationFrames > 0 ||
   idle.draws > 0 ||
-  idle.dragRate < 0.9 * idle.bareRate
+  idle.dragRate < 0.9 * idle.bareRate ||
+  !(lighthouse.performance >= 95) ||
+  !(lighthouse.tbt < 100)
 )
   console.log("a goal is missed");

@@ -35,8 +35,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# npm packages of the browser tests (playwright-core drives Debian's chromium).
-for dir in tests/web; do
+# npm packages of the browser tests (playwright-core drives Debian's chromium)
+# and of the web figures (Lighthouse, with Debian's chromium too).
+for dir in tests/web bench; do
   if [[ -f $dir/package.json && ( ! -d $dir/node_modules || $dir/package.json -nt $dir/node_modules ) ]]; then
     echo "setup: npm packages for $dir"
     (cd "$dir" && if [[ -f package-lock.json ]]; then npm ci --no-audit --no-fund --silent; else npm install --no-audit --no-fund --silent; fi)

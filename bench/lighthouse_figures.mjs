@@ -1,0 +1,25 @@
+// The first load as Lighthouse 12 sees it on a phone (its mobile preset:
+// simulated slow network and a four times slower processor), in Debian's
+// chromium: the Performance score, Total Blocking Time and the largest
+// contentful paint. Called by bench/web_figures.mjs with the served site.
+import * as chromeLauncher from "chrome-launcher";
+import lighthouse from "lighthouse";
+
+export async function lighthouseFigures(url) {
+  const chrome = await chromeLauncher.launch({
+    chromePath: process.env.CHROME_PATH ?? "/usr/bin/chromium",
+    chromeFlags: ["--headless=new", "--no-sandbox", "--disable-background-networking", "--no-first-run"],
+  });
+  try {
+    const { lhr } = await lighthouse(url, { port: chrome.port, onlyCategories: ["performance"], logLevel: "error" });
+    const numeric = (audit) => lhr.audits[audit].numericValue;
+    return {
+      performance: lhr.categories.performance.score === null ? null : lhr.categories.performance.score * 100,
+      tbt: numeric("total-blocking-time"),
+      lcp: numeric("largest-contentful-paint"),
+      error: lhr.runtimeError?.code,
+    };
+  } finally {
+    await chrome.kill();
+  }
+}
