@@ -1,15 +1,19 @@
 # velquor-script: the headless script runner that scenario tests, bug reports
-# and `make play` (until the desktop game exists) drive. Its reader and
-# commands are a library of their own, which the script reader's fuzz target
-# links too.
+# and `make play` (until the desktop game exists) drive, and the headless
+# driver its commands call, which the tests, the fuzzers and the benchmarks
+# drive the game through too. The runner's reader and commands are a library
+# of their own, which the script reader's fuzz target links.
 if(NOT EMSCRIPTEN)
   find_package(nlohmann_json REQUIRED)
-  add_library(velquor_script_runner STATIC
-    script/board_state.cpp script/command_table.cpp script/expectation.cpp script/gestures.cpp
-    script/json_values.cpp script/menu_state.cpp script/numbers.cpp script/options.cpp script/script.cpp
-    script/session.cpp script/state.cpp)
-  target_link_libraries(velquor_script_runner PUBLIC velquor_game velquor_engine velquor_store_file
+  # The headless driver: the game on the headless backend, the gestures and
+  # the state, for the runner's commands and for the tests.
+  add_library(velquor_driver STATIC driver/game_state.cpp driver/headless_game.cpp)
+  target_link_libraries(velquor_driver PUBLIC velquor_game velquor_engine velquor_store_file
                         nlohmann_json::nlohmann_json)
+
+  add_library(velquor_script_runner STATIC
+    script/command_table.cpp script/expectation.cpp script/numbers.cpp script/options.cpp script/script.cpp)
+  target_link_libraries(velquor_script_runner PUBLIC velquor_driver)
 
   add_executable(velquor-script script/main.cpp)
   target_link_libraries(velquor-script PRIVATE velquor_script_runner velquor_version)

@@ -3,33 +3,35 @@
 // the full solution check, and a reload of "Spel1".
 #include <benchmark/benchmark.h>
 
-#include "tests/support/play_game.h"
+#include "app/driver/headless_game.h"
+#include "scene/spel1.h"
+#include "tests/support/expected_play.h"
 
 namespace {
 
-using velquor::testing::PlayGame;
+using velquor::driver::HeadlessGame;
 
 void BM_PlaySceneFrame(benchmark::State& state) {
-  PlayGame game;
+  HeadlessGame game;
   game.startPuzzle(1);
   game.finishReveal();
-  const velquor::platform::Vec2 at = game.engine.project(game.kubus(6).position());
+  const velquor::platform::Vec2 at = game.engine().project(game.cube(6).position());
   bool down = false;
   for (auto _ : state) {
     // A finger goes down on a cube and lifts 20 pixels away: a drag that
     // turns the cube and is picked, without changing a colour.
     if (down)
-      game.engine.events().touchUp(0, at + velquor::platform::Vec2(20, 0));
+      game.engine().events().touchUp(0, at + velquor::platform::Vec2(20, 0));
     else
-      game.engine.events().touchDown(0, at);
+      game.engine().events().touchDown(0, at);
     down = !down;
-    game.clock.frame();
+    game.clock().frame();
   }
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PressEndWithSolutionCheck(benchmark::State& state) {
-  PlayGame game;
+  HeadlessGame game;
   game.startPuzzle(1);
   game.finishReveal();
   // All 56 cubes coloured as the solution has them but one, so that every
@@ -38,7 +40,7 @@ void BM_PressEndWithSolutionCheck(benchmark::State& state) {
   board = velquor::testing::solutionOf(game.givens());
   const int free = game.givens()[1] == 0 ? 1 : 2;
   board[free] = board[free] % 4 + 1;
-  velquor::Klikkleur& klik = game.klik(free);
+  velquor::Klikkleur& klik = game.klikkleur(free);
   klik.xb = 1000;  // far from the press end: a drag, so no colour changes
   for (auto _ : state) {
     klik.pressEnd();
@@ -49,11 +51,11 @@ void BM_PressEndWithSolutionCheck(benchmark::State& state) {
 BENCHMARK(BM_PressEndWithSolutionCheck)->Unit(benchmark::kNanosecond);
 
 void BM_ReloadSpel1(benchmark::State& state) {
-  PlayGame game;
+  HeadlessGame game;
   game.startPuzzle(1);
   for (auto _ : state) {
-    game.engine.loadScene(velquor::kSpel1);
-    game.clock.frame();
+    game.engine().loadScene(velquor::kSpel1);
+    game.clock().frame();
   }
 }
 BENCHMARK(BM_ReloadSpel1)->Unit(benchmark::kMicrosecond);

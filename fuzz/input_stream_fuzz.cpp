@@ -13,17 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/headless_game.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
-#include "tests/support/play_game.h"
+#include "scene/spel1.h"
+#include "tests/support/expected_play.h"
 
 namespace {
 
+using velquor::driver::HeadlessGame;
 using velquor::platform::Button;
 using velquor::platform::Vec2;
-using velquor::testing::PlayGame;
 
 constexpr int kMaxActions = 64;
 constexpr int kMaxFingers = 10;
@@ -74,14 +76,14 @@ class Player {
       case Action::Click:
         if (Button* button = shownButton()) {
           button->click();
-          game_.clock.frame();
+          game_.clock().frame();
         }
         break;
       case Action::TapButton:
         if (Button* button = shownButton()) game_.tap(button->rect.centre());
         break;
       case Action::PressCube: {
-        auto& cube = game_.kubus(in_.ConsumeIntegralInRange(1, velquor::kCubeCount));
+        auto& cube = game_.cube(in_.ConsumeIntegralInRange(1, velquor::kCubeCount));
         if (cube.activeInHierarchy()) game_.press(cube, offset());
         break;
       }
@@ -89,23 +91,23 @@ class Player {
         solve();
         break;
       case Action::Wait:
-        game_.clock.frames(in_.ConsumeIntegralInRange(1, 240));
+        game_.clock().frames(in_.ConsumeIntegralInRange(1, 240));
         break;
       case Action::Reload:
-        game_.engine.loadScene(velquor::kSpel1);
-        game_.clock.frames(in_.ConsumeIntegralInRange(1, 3));
+        game_.engine().loadScene(velquor::kSpel1);
+        game_.clock().frames(in_.ConsumeIntegralInRange(1, 3));
         break;
       case Action::Resize:
-        game_.engine.resize({static_cast<float>(in_.ConsumeIntegralInRange(1, 4000)),
-                             static_cast<float>(in_.ConsumeIntegralInRange(1, 4000))},
-                            in_.ConsumeFloatingPointInRange(0.5f, 4.0f));
+        game_.engine().resize({static_cast<float>(in_.ConsumeIntegralInRange(1, 4000)),
+                               static_cast<float>(in_.ConsumeIntegralInRange(1, 4000))},
+                              in_.ConsumeFloatingPointInRange(0.5f, 4.0f));
         break;
     }
   }
 
   // Anywhere on the screen and somewhat beyond it.
   Vec2 point() {
-    const Vec2 size = game_.engine.screenSize();
+    const Vec2 size = game_.engine().screenSize();
     return {in_.ConsumeFloatingPointInRange(-0.2f * size.x, 1.2f * size.x),
             in_.ConsumeFloatingPointInRange(-0.2f * size.y, 1.2f * size.y)};
   }
@@ -123,27 +125,27 @@ class Player {
     std::vector<Finger> down;
     for (int k = 0; k < count; ++k) {
       down.push_back({in_.ConsumeIntegralInRange(0, kMaxFingers - 1), point()});
-      game_.engine.events().touchDown(down.back().id, down.back().at, in_.ConsumeBool());
+      game_.engine().events().touchDown(down.back().id, down.back().at, in_.ConsumeBool());
     }
     for (int frame = in_.ConsumeIntegralInRange(1, 30); frame > 0; --frame) {
       for (Finger& finger : down) {
         finger.at += offset();
-        game_.engine.events().touchMove(finger.id, finger.at);
+        game_.engine().events().touchMove(finger.id, finger.at);
       }
-      game_.clock.frame();
+      game_.clock().frame();
     }
     while (!down.empty()) {
       const auto lifted = down.begin() + in_.ConsumeIntegralInRange<std::size_t>(0, down.size() - 1);
-      game_.engine.events().touchUp(lifted->id, lifted->at);
+      game_.engine().events().touchUp(lifted->id, lifted->at);
       down.erase(lifted);
-      if (in_.ConsumeBool()) game_.clock.frame();
+      if (in_.ConsumeBool()) game_.clock().frame();
     }
-    game_.clock.frame();
+    game_.clock().frame();
   }
 
   // One event of any kind, in or out of order with the others.
   void looseEvent() {
-    auto& events = game_.engine.events();
+    auto& events = game_.engine().events();
     const int id = in_.ConsumeIntegralInRange(0, kMaxFingers + 1);
     const Vec2 at = point();
     switch (in_.ConsumeIntegralInRange(0, 5)) {
@@ -166,7 +168,7 @@ class Player {
         events.touchUp(id, at);
         break;
     }
-    if (in_.ConsumeBool()) game_.clock.frame();
+    if (in_.ConsumeBool()) game_.clock().frame();
   }
 
   Button* shownButton() {
@@ -181,7 +183,7 @@ class Player {
   void solve() {
     const auto solution = velquor::testing::solutionOf(game_.givens());
     for (int n = 1; n <= velquor::kCubeCount; ++n)
-      if (game_.givens()[n] == 0 && game_.kubus(n).activeInHierarchy()) game_.colour(n, solution[n]);
+      if (game_.givens()[n] == 0 && game_.cube(n).activeInHierarchy()) game_.colour(n, solution[n]);
   }
 
   // A few keys of the progress store get any value at all.
@@ -190,7 +192,7 @@ class Player {
       const std::string key = progressKey();
       const std::int32_t value =
           in_.ConsumeBool() ? in_.ConsumeIntegralInRange(-2, 1002) : in_.ConsumeIntegral<std::int32_t>();
-      game_.store.write(key, value);
+      game_.store().write(key, value);
       choiceDamaged_ |= key == velquor::keys::kSpelkeus;
     }
   }
@@ -222,7 +224,7 @@ class Player {
   }
 
   FuzzedDataProvider& in_;
-  PlayGame game_;
+  HeadlessGame game_;
   bool choiceDamaged_ = false;
 };
 

@@ -2,17 +2,15 @@
 
 #include <array>
 
+#include "app/driver/game_state.h"
 #include "app/script/expectation.h"
 #include "app/script/failure.h"
-#include "app/script/gestures.h"
 #include "app/script/script.h"
-#include "app/script/session.h"
-#include "app/script/state.h"
-#include "scene/spel1.h"
 
 namespace velquor::script {
 
 namespace {
+using driver::HeadlessGame;
 using platform::Vec2;
 
 int whole(const Command& command, std::size_t i) { return static_cast<int>(command.numbers.at(i)); }
@@ -21,55 +19,52 @@ Vec2 point(const Command& command, std::size_t i) { return {decimal(command, i),
 // The optional frame count that ends a drag or a pinch.
 int stepsOf(const Command& command) { return command.numbers.size() > 4 ? whole(command, 4) : 10; }
 
-void start(Session& session, const Command&, std::ostream&) {
-  session.engine().loadScene(kSpel1);
-  session.clock().frame();
+void start(HeadlessGame& game, const Command&, std::ostream&) { game.start(); }
+
+void wait(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.clock().wait(command.numbers[0]);
 }
 
-void wait(Session& session, const Command& command, std::ostream&) {
-  session.clock().wait(command.numbers[0]);
+void frames(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.clock().frames(whole(command, 0));
 }
 
-void frames(Session& session, const Command& command, std::ostream&) {
-  session.clock().frames(whole(command, 0));
+void set(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.store().write(command.words[0], whole(command, 0));
 }
 
-void set(Session& session, const Command& command, std::ostream&) {
-  session.store().write(command.words[0], whole(command, 0));
-}
+void save(HeadlessGame& game, const Command&, std::ostream&) { game.store().save(); }
 
-void save(Session& session, const Command&, std::ostream&) { session.store().save(); }
-
-void pressCubeCommand(Session& session, const Command& command, std::ostream&) {
+void pressCubeCommand(HeadlessGame& game, const Command& command, std::ostream&) {
   const Vec2 moved = command.numbers.size() > 1 ? point(command, 1) : Vec2{0, 0};
-  pressCube(session, whole(command, 0), moved);
+  game.pressCube(whole(command, 0), moved);
 }
 
-void tapCommand(Session& session, const Command& command, std::ostream&) { tap(session, point(command, 0)); }
+void tapCommand(HeadlessGame& game, const Command& command, std::ostream&) { game.tap(point(command, 0)); }
 
-void dragCommand(Session& session, const Command& command, std::ostream&) {
-  drag(session, point(command, 0), point(command, 2), stepsOf(command));
+void dragCommand(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.drag(point(command, 0), point(command, 2), stepsOf(command));
 }
 
-void pinchCommand(Session& session, const Command& command, std::ostream&) {
-  pinch(session, point(command, 0), decimal(command, 2), decimal(command, 3), stepsOf(command));
+void pinchCommand(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.pinch(point(command, 0), decimal(command, 2), decimal(command, 3), stepsOf(command));
 }
 
-void click(Session& session, const Command& command, std::ostream&) {
+void click(HeadlessGame& game, const Command& command, std::ostream&) {
   std::string target = command.words[0];
   if (!command.numbers.empty()) target += " " + std::to_string(whole(command, 0));
-  clickButton(session, target);
+  game.clickButton(target);
 }
 
-void restart(Session& session, const Command&, std::ostream&) { session.restart(); }
+void restart(HeadlessGame& game, const Command&, std::ostream&) { game.restart(); }
 
-void dump(Session& session, const Command&, std::ostream& out) {
-  out << captureState(session).dump() << '\n';
-  session.markDumped();
+void dump(HeadlessGame& game, const Command&, std::ostream& out) {
+  out << driver::captureState(game).dump() << '\n';
+  game.markRead();
 }
 
-void expect(Session& session, const Command& command, std::ostream&) {
-  if (const auto why = unmetExpectation(captureState(session), command.words[0], command.value))
+void expect(HeadlessGame& game, const Command& command, std::ostream&) {
+  if (const auto why = unmetExpectation(driver::captureState(game), command.words[0], command.value))
     throw CommandFailed(*why);
 }
 

@@ -11,9 +11,12 @@
 #include <ostream>
 #include <string_view>
 
+namespace velquor::driver {
+class HeadlessGame;
+}
+
 namespace velquor::script {
 
-class Session;
 struct Command;
 
 struct CommandDefinition {
@@ -21,7 +24,7 @@ struct CommandDefinition {
   std::string_view required;
   std::string_view optional;
   std::string_view arguments;  // for messages: "N [DX DY]"
-  void (*run)(Session& session, const Command& command, std::ostream& out);
+  void (*run)(driver::HeadlessGame& game, const Command& command, std::ostream& out);
 };
 
 // Null for a name that is no command.

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/script/json_values.h"
+#include "app/driver/game_state.h"
 
 namespace velquor::script {
+
+using driver::Json;
 
 // Why the state does not hold `expected` at `path`, or nothing when it does.
 std::optional<std::string> unmetExpectation(const Json& state, std::string_view path, const Json& expected);

@@ -4,16 +4,18 @@
 // standard output; diagnostics go to standard error.
 #include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "app/driver/headless_game.h"
 #include "app/script/command_table.h"
 #include "app/script/failure.h"
 #include "app/script/options.h"
 #include "app/script/script.h"
-#include "app/script/session.h"
 #include "app/version.h"
 
 namespace {
 using namespace velquor::script;
+namespace driver = velquor::driver;
 
 std::vector<Command> readScriptOf(const Options& options) {
   if (!options.scriptPath) return readScript(std::cin);
@@ -22,11 +24,25 @@ std::vector<Command> readScriptOf(const Options& options) {
   return readScript(file);
 }
 
-void run(Session& session, const Command& command) {
+std::unique_ptr<driver::HeadlessGame> openGame(const Options& options) {
   try {
-    command.definition->run(session, command, std::cout);
+    return std::make_unique<driver::HeadlessGame>(options);
+  } catch (const driver::Refused& refusal) {
+    throw Malformed("--store " + options.storePath.value_or("") + ": " + refusal.what());
+  }
+}
+
+// A command that fails or whose expectation does not hold, named by its line.
+void run(driver::HeadlessGame& game, const Command& command) {
+  const auto failed = [&command](const std::exception& why) {
+    return CommandFailed("line " + std::to_string(command.line) + ": " + command.text + ": " + why.what());
+  };
+  try {
+    command.definition->run(game, command, std::cout);
   } catch (const CommandFailed& failure) {
-    throw CommandFailed("line " + std::to_string(command.line) + ": " + command.text + ": " + failure.what());
+    throw failed(failure);
+  } catch (const driver::Refused& refusal) {
+    throw failed(refusal);
   }
 }
 }  // namespace
@@ -39,8 +55,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     const std::vector<Command> script = readScriptOf(options);
-    Session session(options);
-    for (const Command& command : script) run(session, command);
+    const std::unique_ptr<driver::HeadlessGame> game = openGame(options);
+    for (const Command& command : script) run(*game, command);
     return 0;
   } catch (const Malformed& malformed) {
     std::cerr << "velquor-script: " << malformed.what() << '\n';

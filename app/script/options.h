@@ -3,20 +3,16 @@
 //   velquor-script --version
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "platform/math.h"
+#include "app/driver/headless_game.h"
 
 namespace velquor::script {
 
-struct Options {
-  std::optional<std::string> storePath;  // absent: an in-memory store that starts empty
-  std::string language = "en";           // empty when the language cannot be told
-  std::uint64_t seed = 1;
-  platform::Vec2 screenSize{1080, 1920};
+// The game's options, the script to run, and whether to print the version.
+struct Options : driver::Options {
   std::optional<std::string> scriptPath;  // absent: standard input
   bool version = false;                   // print the version and run nothing
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "app/driver/headless_game.h"
 #include "board/opslag_spellen.h"
 #include "menu/menu.h"
+#include "progress/progress_keys.h"
+#include "scene/spel1.h"
 #include "tests/support/listed_records.h"
-#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {
@@ -20,7 +22,7 @@ struct LoadTest : ::testing::Test {
     opslag.start();
     return opslag;
   }
-  PlayGame game;
+  driver::HeadlessGame game;
 };
 
 struct LoadCase {
@@ -47,8 +49,8 @@ TEST_F(LoadTest, LoadsTheRecordOfKeuzeAndPuzzle17WhileKeuzeIsNotSet) {
 TEST_F(LoadTest, TwoLoadsOfOneNumberGiveDistinctArraysWithEqualContents) {
   game.startPuzzle(1);
   const auto first = OpslagSpellen::Spelwaarden;
-  game.engine.loadScene(kSpel1);
-  game.clock.frame();
+  game.engine().loadScene(kSpel1);
+  game.clock().frame();
   ASSERT_NE(OpslagSpellen::Spelwaarden, first);
   EXPECT_EQ(*OpslagSpellen::Spelwaarden, *first);
 }
@@ -57,9 +59,9 @@ TEST_F(LoadTest, ANumberAboveTheCatalogueKeepsThePreviousArray) {
   game.startPuzzle(1000);
   const auto previous = OpslagSpellen::Spelwaarden;
   for (const std::int32_t damaged : {1001, 5000}) {
-    game.store.write(keys::kSpelkeus, damaged);
-    game.engine.loadScene(kSpel1);
-    game.clock.frame();
+    game.store().write(keys::kSpelkeus, damaged);
+    game.engine().loadScene(kSpel1);
+    game.clock().frame();
     EXPECT_EQ(Menu::Keuze, damaged);
     EXPECT_EQ(game.find<OpslagSpellen>().spelnr(), damaged);
     EXPECT_EQ(OpslagSpellen::Spelwaarden, previous);
@@ -74,14 +76,14 @@ TEST_F(LoadTest, ANumberAboveTheCatalogueOnTheFirstStartLoadsPuzzle17AndSaysSo) 
   ASSERT_NE(OpslagSpellen::Spelwaarden, nullptr);
   EXPECT_EQ(*OpslagSpellen::Spelwaarden, test::listed(17));
   EXPECT_EQ(game.givens()[1], 2);  // the board is built from it
-  const auto& log = game.host.logLines;
+  const auto& log = game.host().logLines;
   EXPECT_EQ(
       std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("1001") != l.npos; }),
       1);
 }
 
 TEST(LoadBeforeAnyStart, NoRecordIsHeld) {
-  PlayGame game;
+  driver::HeadlessGame game;
   EXPECT_EQ(OpslagSpellen::Spelwaarden, nullptr);
 }
 

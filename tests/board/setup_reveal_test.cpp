@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "app/driver/headless_game.h"
+#include "progress/progress_keys.h"
+#include "scene/spel1.h"
+#include "tests/support/expected_play.h"
 #include "tests/support/listed_records.h"
-#include "tests/support/play_game.h"
 
 namespace velquor::testing {
 namespace {
@@ -19,14 +22,14 @@ Basisspel::Givens givensOf(const std::vector<std::int32_t>& record) {
 TEST(SetUp, BuildsHetSpelAndTheStartLooksFromTheRecord) {
   for (const test::KnownRecord& known : test::kListed) {
     SCOPED_TRACE(known.puzzle);
-    PlayGame game;
+    driver::HeadlessGame game;
     game.startPuzzle(known.puzzle);
     const Basisspel::Givens expected = givensOf(known.record);
     EXPECT_EQ(game.givens(), expected);
     EXPECT_EQ(game.givens()[0], 0);
     int givenLooks = 0;
     for (int n = 1; n <= kCubeCount; ++n) {
-      const platform::Material* look = game.kubus(n).component<platform::Renderer>()->material();
+      const platform::Material* look = game.cube(n).component<platform::Renderer>()->material();
       EXPECT_EQ(look->look, expected[n]) << "cube " << n;
       EXPECT_EQ(look->fixed, expected[n] > 0) << "cube " << n;
       givenLooks += look->fixed;
@@ -36,7 +39,7 @@ TEST(SetUp, BuildsHetSpelAndTheStartLooksFromTheRecord) {
 }
 
 TEST(SetUp, Puzzle1GivesSixteenColouredAndFortyGreyCubes) {
-  PlayGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(1);
   EXPECT_EQ(game.givens()[3], 4);
   EXPECT_EQ(game.givens()[4], 3);
@@ -46,12 +49,12 @@ TEST(SetUp, Puzzle1GivesSixteenColouredAndFortyGreyCubes) {
 }
 
 TEST(SetUp, AnotherPuzzleReplacesHetSpelEntirely) {
-  PlayGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(1);
   ASSERT_EQ(game.givens()[3], 4);
-  game.store.write(keys::kSpelkeus, 17);
-  game.engine.loadScene(kSpel1);
-  game.clock.frame();
+  game.store().write(keys::kSpelkeus, 17);
+  game.engine().loadScene(kSpel1);
+  game.clock().frame();
   EXPECT_EQ(game.givens(), givensOf(test::listed(17)));
   EXPECT_EQ(game.givens()[3], 0);  // given in puzzle 1, free in 17
 }
@@ -65,18 +68,18 @@ class Reveal : public ::testing::TestWithParam<RevealPace> {};
 
 TEST_P(Reveal, ShowsTheCubesAlongThePathOnePauseApart) {
   const RevealPace pace = GetParam();
-  PlayGame game(pace.step);
+  driver::HeadlessGame game({.step = pace.step});
   game.startPuzzle(1);
-  const auto setUpFrame = game.clock.framesRun();
-  for (int n = 1; n <= kCubeCount; ++n) EXPECT_FALSE(game.kubus(n).activeSelf()) << "cube " << n;
+  const auto setUpFrame = game.clock().framesRun();
+  for (int n = 1; n <= kCubeCount; ++n) EXPECT_FALSE(game.cube(n).activeSelf()) << "cube " << n;
 
   std::array<std::int64_t, kCubeCount + 1> shownAt{};
   std::int64_t revealEndedAt = 0;
   while (revealEndedAt == 0) {
-    game.clock.frame();
+    game.clock().frame();
     for (int n = 1; n <= kCubeCount; ++n)
-      if (shownAt[n] == 0 && game.kubus(n).activeSelf()) shownAt[n] = game.clock.framesRun() - setUpFrame;
-    if (game.find<Basisspel>().runningRoutines() == 0) revealEndedAt = game.clock.framesRun() - setUpFrame;
+      if (shownAt[n] == 0 && game.cube(n).activeSelf()) shownAt[n] = game.clock().framesRun() - setUpFrame;
+    if (game.find<Basisspel>().runningRoutines() == 0) revealEndedAt = game.clock().framesRun() - setUpFrame;
   }
   for (int i = 0; i < kCubeCount; ++i)
     EXPECT_EQ(shownAt[kRevealOrder[i]], (i + 1) * pace.framesPerPause) << "cube " << kRevealOrder[i];
@@ -89,19 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Paces, Reveal,
                                            RevealPace{1.0 / 60, 3}));
 
 TEST(Reveal, AtAFineStepCube13ComesLastAt224AndTheRoutineEndsAt228) {
-  PlayGame game(0.001);
+  driver::HeadlessGame game({.step = 0.001});
   game.startPuzzle(1);
-  const double setUp = game.engine.now();
+  const double setUp = game.engine().now();
   double cube13 = 0;
   while (game.find<Basisspel>().runningRoutines() > 0) {
-    game.clock.frame();
-    if (cube13 == 0 && game.kubus(13).activeSelf()) {
-      cube13 = game.engine.now() - setUp;
-      for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(game.kubus(n).activeSelf()) << "cube " << n;
+    game.clock().frame();
+    if (cube13 == 0 && game.cube(13).activeSelf()) {
+      cube13 = game.engine().now() - setUp;
+      for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(game.cube(n).activeSelf()) << "cube " << n;
     }
   }
   EXPECT_NEAR(cube13, 2.24, 1e-9);
-  EXPECT_NEAR(game.engine.now() - setUp, kRevealSeconds, 1e-9);
+  EXPECT_NEAR(game.engine().now() - setUp, kRevealSeconds, 1e-9);
 }
 
 }  // namespace

@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/headless_game.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
-#include "tests/support/play_game.h"
+#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
@@ -120,22 +121,20 @@ bool containsAll(const std::vector<int>& list, const std::set<int>& wanted) {
 
 struct DamagedStore : ::testing::TestWithParam<Damage> {
   DamagedStore() {
-    for (const auto& [key, value] : playerProgress()) game.store.write(key, value);
-    game.store.write(GetParam().key, GetParam().value);
-    game.store.save();
-    before = game.store.saved();
+    for (const auto& [key, value] : playerProgress()) game.store().write(key, value);
+    game.store().write(GetParam().key, GetParam().value);
+    game.store().save();
+    before = game.store().saved();
   }
 
   // A finger taps the shown button bound to `target`, closing the rules first
   // if they cover it.
   ::testing::AssertionResult click(const std::string& target) {
-    if (game.object("Uitlegscherm").activeSelf() && target != "hide:Uitlegscherm") click("hide:Uitlegscherm");
-    for (platform::Button* button : game.scene().componentsOfType<platform::Button>())
-      if (button->target() == target && game.engine.widgetAt(button->rect.centre()) == button) {
-        game.tap(button->rect.centre());
-        return ::testing::AssertionSuccess();
-      }
-    return ::testing::AssertionFailure() << "no shown button bound to " << target;
+    if (game.shown("Uitlegscherm") && target != "hide:Uitlegscherm") click("hide:Uitlegscherm");
+    const platform::Button* button = game.reachableButton(target);
+    if (!button) return ::testing::AssertionFailure() << "no shown button bound to " << target;
+    game.tap(button->rect.centre());
+    return ::testing::AssertionSuccess();
   }
   // Colours every free cube as a solution of the shown puzzle asks.
   void solve() {
@@ -147,7 +146,7 @@ struct DamagedStore : ::testing::TestWithParam<Damage> {
     ASSERT_TRUE(game.object("Spellenscherm").activeSelf()) << "level " << level;
     const Menu& menu = game.find<Menu>();
     for (int k = 1; k <= kPuzzlesPerLevel; ++k) {
-      const platform::Button& button = *menu.SpelArray[k];
+      const platform::Button& button = game.gridButton(k);
       EXPECT_EQ(button.caption()->text, std::to_string(levelBase(level) + k));
       const platform::Color shown = button.colors.normal;
       EXPECT_TRUE(shown == menu.speelKleur || shown == menu.gespeeldKleur || shown == menu.uitKleur)
@@ -155,7 +154,7 @@ struct DamagedStore : ::testing::TestWithParam<Damage> {
     }
   }
 
-  PlayGame game;
+  driver::HeadlessGame game;
   StoreValues before;
 };
 
@@ -164,15 +163,16 @@ TEST_P(DamagedStore, TheGameIsPlayedToTheEndAndEveryValidEntryIsKept) {
   game.start();
   const int playing = Menu::Keuze;
   game.finishReveal();
-  for (int n = 1; n <= kCubeCount; ++n) ASSERT_TRUE(game.kubus(n).activeInHierarchy()) << "cube " << n;
+  for (int n = 1; n <= kCubeCount; ++n) ASSERT_TRUE(game.cube(n).activeInHierarchy()) << "cube " << n;
 
   solve();
   ASSERT_EQ(game.dances(), 1) << "the solved board was not celebrated";
   // Each of the dance's short pauses lasts whole frames, so at 60 frames a
   // second it runs longer than its nominal time.
-  for (int frame = 0; frame < 60 * 20 && !game.object("Eindscherm").activeSelf(); ++frame) game.clock.frame();
+  for (int frame = 0; frame < 60 * 20 && !game.object("Eindscherm").activeSelf(); ++frame)
+    game.clock().frame();
   ASSERT_TRUE(game.object("Eindscherm").activeSelf()) << "the dance did not end";
-  EXPECT_TRUE(containsAll(finishedList(game.store.values()), {playing}));
+  EXPECT_TRUE(containsAll(finishedList(game.store().values()), {playing}));
 
   for (int level = 1; level <= kLevelCount; ++level) {
     ASSERT_TRUE(click("NaarMenu"));
@@ -190,11 +190,11 @@ TEST_P(DamagedStore, TheGameIsPlayedToTheEndAndEveryValidEntryIsKept) {
   game.finishReveal();
   int free = 1;
   while (game.givens()[free] != 0) ++free;
-  game.tapCube(free);
-  EXPECT_EQ(game.klik(free).Volgorde, 1) << "cube " << free << " took no colour";
+  game.press(game.cube(free));
+  EXPECT_EQ(game.klikkleur(free).Volgorde, 1) << "cube " << free << " took no colour";
 
-  const StoreValues after = game.store.saved();
-  EXPECT_EQ(after, game.store.values()) << "the pick saves everything";
+  const StoreValues after = game.store().saved();
+  EXPECT_EQ(after, game.store().values()) << "the pick saves everything";
   EXPECT_EQ(read(after, keys::kSpelkeus), picked);
   EXPECT_TRUE(containsAll(finishedList(after), validIn(finishedList(before), 1, kLastPuzzle)));
   for (int level = 1; level <= kLevelCount; ++level) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 
+#include "app/driver/headless_game.h"
+#include "game_end/eindespel.h"
 #include "menu/menu.h"
-#include "tests/support/play_game.h"
+#include "progress/progress_keys.h"
 
 namespace velquor::testing {
 namespace {
@@ -73,36 +75,36 @@ std::vector<RecordCase> recordCases() {
 TEST(CompletionRecord, AppendsANewPuzzleOnceAndAlwaysStartsTheDance) {
   for (const RecordCase& c : recordCases()) {
     SCOPED_TRACE(c.what);
-    PlayGame game;
-    for (const auto& [key, value] : c.stored) game.store.write(key, value);
+    driver::HeadlessGame game;
+    for (const auto& [key, value] : c.stored) game.store().write(key, value);
     game.startPuzzle(c.puzzle);
-    Store expected(game.store.values().begin(), game.store.values().end());
+    Store expected(game.store().values().begin(), game.store().values().end());
     for (const auto& [key, value] : c.written) expected[key] = value;
-    const auto savedBefore = game.store.saved();
-    game.host.logLines.clear();
+    const auto savedBefore = game.store().saved();
+    game.host().logLines.clear();
 
-    game.eindespel().Feest();
+    game.find<Eindespel>().Feest();
 
-    EXPECT_EQ(Store(game.store.values().begin(), game.store.values().end()), expected);
-    EXPECT_EQ(game.store.saved(), savedBefore) << "no save of its own";
-    EXPECT_EQ(game.eindespel().UitGespeeldLijst, c.list);
+    EXPECT_EQ(Store(game.store().values().begin(), game.store().values().end()), expected);
+    EXPECT_EQ(game.store().saved(), savedBefore) << "no save of its own";
+    EXPECT_EQ(game.find<Eindespel>().UitGespeeldLijst, c.list);
     EXPECT_EQ(game.dances(), 1);
-    EXPECT_EQ(game.host.logLines.size(), c.logLines);
+    EXPECT_EQ(game.host().logLines.size(), c.logLines);
   }
 }
 
 TEST(CompletionRecord, ASecondCallInOneSceneWritesNothingButDancesAgain) {
-  PlayGame game;
-  game.store.write(keys::kAantalUitgespeeld, 1);
-  game.store.write(keys::uitgespeeldeSpellen(0), 8);
+  driver::HeadlessGame game;
+  game.store().write(keys::kAantalUitgespeeld, 1);
+  game.store().write(keys::uitgespeeldeSpellen(0), 8);
   game.startPuzzle(21);
-  Eindespel& eindespel = game.eindespel();
+  Eindespel& eindespel = game.find<Eindespel>();
   eindespel.Feest();
-  const auto afterFirst = game.store.values();
-  EXPECT_EQ(game.store.read(keys::kAantalUitgespeeld), 2);
-  EXPECT_EQ(game.store.read(keys::uitgespeeldeSpellen(1)), 21);
+  const auto afterFirst = game.store().values();
+  EXPECT_EQ(game.store().read(keys::kAantalUitgespeeld), 2);
+  EXPECT_EQ(game.store().read(keys::uitgespeeldeSpellen(1)), 21);
   eindespel.Feest();
-  EXPECT_EQ(game.store.values(), afterFirst);
+  EXPECT_EQ(game.store().values(), afterFirst);
   EXPECT_EQ(eindespel.UitGespeeldLijst, (std::vector<std::int32_t>{8, 21, 8, 21}));
   EXPECT_EQ(game.dances(), 2);
   EXPECT_EQ(Menu::Keuze, 21);

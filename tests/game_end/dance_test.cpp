@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "app/driver/headless_game.h"
 #include "engine/random.h"
-#include "tests/support/play_game.h"
+#include "game_end/eindespel.h"
+#include "platform/platform.h"
+#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
@@ -18,25 +21,25 @@ constexpr double kBurstDone = 2.53;     // after the 49th burst, before the lift
 const Vec3 kLift{0, 60, 0};
 
 struct Dance : ::testing::Test {
-  Dance() : game(kStep) {
+  Dance() : game({.step = kStep}) {
     game.startPuzzle(1);
     game.finishReveal();
     takeStartPositions();
   }
   void takeStartPositions() {
-    for (int n = 1; n <= kCubeCount; ++n) start[n] = game.kubus(n).position();
+    for (int n = 1; n <= kCubeCount; ++n) start[n] = game.cube(n).position();
   }
   void beginDance() {
-    game.eindespel().DansSpelEinde();
-    begun = game.engine.now();
+    game.find<Eindespel>().DansSpelEinde();
+    begun = game.engine().now();
   }
   // Runs frames up to `seconds` after the dance began.
   void runTo(double seconds) {
-    while (game.engine.now() < begun + seconds - kStep / 2) game.clock.frame();
+    while (game.engine().now() < begun + seconds - kStep / 2) game.clock().frame();
   }
   static bool near(Vec3 a, Vec3 b) { return glm::distance(a, b) <= 1e-4f * std::max(1.0f, glm::length(b)); }
 
-  PlayGame game;
+  driver::HeadlessGame game;
   std::array<Vec3, kCubeCount + 1> start{};
   double begun = 0;
 };
@@ -45,10 +48,10 @@ TEST_F(Dance, PhaseOneBringsEveryDancerBack) {
   beginDance();
   runTo(kStep);
   int out = 0;
-  for (int n = 1; n <= kCubeCount; ++n) out += !near(game.kubus(n).position(), start[n]);
+  for (int n = 1; n <= kCubeCount; ++n) out += !near(game.cube(n).position(), start[n]);
   EXPECT_GT(out, 0);
   runTo(kPhaseOneDone);
-  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.kubus(n).position(), start[n])) << "cube " << n;
+  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.cube(n).position(), start[n])) << "cube " << n;
 }
 
 // Replays the draws in their order (step size, then dancer, six times a beat)
@@ -78,16 +81,16 @@ TEST_F(Dance, EveryBeatMovesTheDrawnCubesByTheDrawnSteps) {
   runTo(kStep);
   DanceModel firstBeat(start);
   firstBeat.beat(false);
-  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.kubus(n).position(), firstBeat.place[n])) << n;
+  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.cube(n).position(), firstBeat.place[n])) << n;
 
   DanceModel model(start);
   for (int b = 0; b < 34; ++b) model.beat(true);
   for (int b = 0; b < 49; ++b) model.beat(false);
   runTo(kBurstDone);
-  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.kubus(n).position(), model.place[n])) << n;
+  for (int n = 1; n <= kCubeCount; ++n) EXPECT_TRUE(near(game.cube(n).position(), model.place[n])) << n;
   runTo(kDanceSeconds - kStep);
   for (int n = 1; n <= kCubeCount; ++n)
-    EXPECT_TRUE(near(game.kubus(n).position(), model.place[n] + kLift)) << n;
+    EXPECT_TRUE(near(game.cube(n).position(), model.place[n] + kLift)) << n;
 }
 
 struct StillDancer {
@@ -100,15 +103,15 @@ class StillDancers : public Dance, public ::testing::WithParamInterface<StillDan
 
 TEST_P(StillDancers, OnlyLiftOffInTheirTurn) {
   const StillDancer c = GetParam();
-  if (c.atOrigin) game.kubus(c.cube).translate(-game.kubus(c.cube).position());
-  const Vec3 from = game.kubus(c.cube).position();
+  if (c.atOrigin) game.cube(c.cube).translate(-game.cube(c.cube).position());
+  const Vec3 from = game.cube(c.cube).position();
   beginDance();
   double liftedAt = 0;
   while (game.dances() > 0) {
-    game.clock.frame();
-    const Vec3 now = game.kubus(c.cube).position();
-    if (liftedAt == 0 && !near(now, from)) liftedAt = game.engine.now() - begun;
-    EXPECT_TRUE(near(now, liftedAt == 0 ? from : from + kLift)) << game.engine.now() - begun;
+    game.clock().frame();
+    const Vec3 now = game.cube(c.cube).position();
+    if (liftedAt == 0 && !near(now, from)) liftedAt = game.engine().now() - begun;
+    EXPECT_TRUE(near(now, liftedAt == 0 ? from : from + kLift)) << game.engine().now() - begun;
   }
   EXPECT_NEAR(liftedAt, c.liftsAt, 1e-9);
 }
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cubes, StillDancers,
 
 TEST_F(Dance, EndsOnTheEndScreen314SecondsAfterItsStart) {
   platform::Object& kubusSpel = game.object("KubusSpel");
-  platform::Object& eindscherm = *game.eindespel().Eindscherm;
+  platform::Object& eindscherm = *game.find<Eindespel>().Eindscherm;
   EXPECT_FALSE(eindscherm.activeSelf());
   beginDance();
   runTo(kDanceSeconds - kStep);
@@ -135,15 +138,15 @@ TEST_F(Dance, EndsOnTheEndScreen314SecondsAfterItsStart) {
 TEST_F(Dance, TwoRunsAdvanceSideBySideAndTheirMovesAddUp) {
   game.find<Basisspel>().EindProcedure();
   game.find<Basisspel>().EindProcedure();
-  begun = game.engine.now();
+  begun = game.engine().now();
   EXPECT_EQ(game.dances(), 2);
   runTo(kDanceSeconds - kStep);
   EXPECT_EQ(game.dances(), 2);
-  EXPECT_TRUE(near(game.kubus(56).position(), start[56] + kLift * 2.0f));
+  EXPECT_TRUE(near(game.cube(56).position(), start[56] + kLift * 2.0f));
   runTo(kDanceSeconds);
   EXPECT_EQ(game.dances(), 0);
   EXPECT_FALSE(game.object("KubusSpel").activeSelf());
-  EXPECT_TRUE(game.eindespel().Eindscherm->activeSelf());
+  EXPECT_TRUE(game.find<Eindespel>().Eindscherm->activeSelf());
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include <climits>
 #include <set>
 
-#include "tests/support/menu_game.h"
+#include "app/driver/headless_game.h"
+#include "menu/menu.h"
 
 namespace velquor::testing {
 namespace {
@@ -15,23 +16,23 @@ namespace {
 struct LinksTest : ::testing::Test {
   void SetUp() override {
     game.startPuzzle(12);
-    game.click("NaarMenu");
-    flags = game.screenFlags();
-    stored = game.store.values();
+    game.clickButton("NaarMenu");
+    flags = game.screensShown();
+    stored = game.store().values();
   }
   void expectNothingElseChanged() const {
-    EXPECT_EQ(game.screenFlags(), flags);
-    EXPECT_EQ(game.store.values(), stored);
+    EXPECT_EQ(game.screensShown(), flags);
+    EXPECT_EQ(game.store().values(), stored);
   }
-  MenuGame game;
-  std::array<bool, kScreens.size()> flags{};
+  driver::HeadlessGame game;
+  std::array<bool, driver::kScreens.size()> flags{};
   engine::StoreValues stored;
 };
 
 TEST_F(LinksTest, RatingAndPrivacyOpenTheirPages) {
-  game.click("NaarRateUs");
-  game.click("NaarPrivacyPolicy");
-  EXPECT_EQ(game.host.opened,
+  game.clickButton("NaarRateUs");
+  game.clickButton("NaarPrivacyPolicy");
+  EXPECT_EQ(game.host().opened,
             (std::vector<std::string>{std::string(links::kRateUs), std::string(links::kPrivacyPolicy)}));
   EXPECT_NE(links::kRateUs, links::kPrivacyPolicy);
   expectNothingElseChanged();
@@ -39,26 +40,26 @@ TEST_F(LinksTest, RatingAndPrivacyOpenTheirPages) {
 
 TEST_F(LinksTest, NumbersOutside1To8OpenNothing) {
   for (const std::int32_t number : {0, 9, -1, 100, INT_MIN, INT_MAX}) game.menu().NaarDravonSpel(number);
-  EXPECT_TRUE(game.host.opened.empty());
+  EXPECT_TRUE(game.host().opened.empty());
   expectNothingElseChanged();
 }
 
 TEST_F(LinksTest, TheEightButtonsOpenEightDifferentStorePages) {
-  game.click("NaarDravonScherm");
-  flags = game.screenFlags();
-  for (int n = 1; n <= 8; ++n) game.click("NaarDravonSpel " + std::to_string(n));
-  ASSERT_EQ(game.host.opened.size(), 8u);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(game.host.opened[n - 1], links::kOtherGames[n - 1]);
-  EXPECT_EQ(std::set<std::string>(game.host.opened.begin(), game.host.opened.end()).size(), 8u);
+  game.clickButton("NaarDravonScherm");
+  flags = game.screensShown();
+  for (int n = 1; n <= 8; ++n) game.clickButton("NaarDravonSpel " + std::to_string(n));
+  ASSERT_EQ(game.host().opened.size(), 8u);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(game.host().opened[n - 1], links::kOtherGames[n - 1]);
+  EXPECT_EQ(std::set<std::string>(game.host().opened.begin(), game.host().opened.end()).size(), 8u);
   expectNothingElseChanged();
 }
 
 TEST_F(LinksTest, TheOtherGamesScreenLeadsBackToTheMenu) {
-  game.click("NaarDravonScherm");
+  game.clickButton("NaarDravonScherm");
   EXPECT_TRUE(game.shown("DravonSpellenScherm"));
   EXPECT_FALSE(game.shown("Beeldscherm"));
-  game.click("TerugnaarBeeldscherm");
-  EXPECT_TRUE(game.host.opened.empty());
+  game.clickButton("TerugnaarBeeldscherm");
+  EXPECT_TRUE(game.host().opened.empty());
   expectNothingElseChanged();
 }
 

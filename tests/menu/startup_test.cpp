@@ -5,7 +5,11 @@
 #include <climits>
 #include <optional>
 
-#include "tests/support/menu_game.h"
+#include "app/driver/headless_game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "progress/progress_keys.h"
+#include "scene/spel1.h"
 
 namespace velquor::testing {
 namespace {
@@ -25,65 +29,65 @@ TEST(StartUp, AStoredNumberBelowOneIsAFirstRunAndAnyOtherIsResumed) {
                                {1000, false, 1000},     {5000, false, 5000}};
   for (const StartUpCase& c : cases) {
     SCOPED_TRACE(c.stored.value_or(-999));
-    MenuGame game;
-    if (c.stored) game.store.write(keys::kSpelkeus, *c.stored);
-    game.store.write("Ongesaved", 3);  // every start-up ends with a save
+    driver::HeadlessGame game;
+    if (c.stored) game.store().write(keys::kSpelkeus, *c.stored);
+    game.store().write("Ongesaved", 3);  // every start-up ends with a save
     game.start();
     EXPECT_EQ(Menu::Keuze, c.keuze);
-    EXPECT_EQ(game.store.saved().at(keys::kSpelkeus), c.keuze);
-    EXPECT_EQ(game.store.saved().at("Ongesaved"), 3);
+    EXPECT_EQ(game.store().saved().at(keys::kSpelkeus), c.keuze);
+    EXPECT_EQ(game.store().saved().at("Ongesaved"), 3);
     EXPECT_TRUE(game.shown("KubusSpel"));
     EXPECT_TRUE(game.shown("Knopscherm"));
     EXPECT_FALSE(game.shown("Beeldscherm"));
     EXPECT_FALSE(game.shown("Spellenscherm"));
     EXPECT_EQ(game.menu().YouPlayText->text, "THIS IS VELQUOR " + std::to_string(c.keuze));
-    game.clock.wait(5);
+    game.clock().wait(5);
     EXPECT_EQ(game.shown("Uitlegscherm"), c.firstRun);
   }
 }
 
 TEST(StartUp, TheRulesAppearOnAFirstRun3Point9SecondsAfterTheStart) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();  // the scene starts in the first frame
-  const double startedAt = game.clock.time();
-  while (game.clock.time() + game.clock.step() < startedAt + 3.9 - 1e-9) {
-    game.clock.frame();
-    ASSERT_FALSE(game.shown("Uitlegscherm")) << game.clock.time();
+  const double startedAt = game.clock().time();
+  while (game.clock().time() + game.clock().step() < startedAt + 3.9 - 1e-9) {
+    game.clock().frame();
+    ASSERT_FALSE(game.shown("Uitlegscherm")) << game.clock().time();
   }
-  game.clock.frame();
+  game.clock().frame();
   EXPECT_TRUE(game.shown("Uitlegscherm"));
 }
 
 TEST(StartUp, ASecondStartAfterAFirstRunResumesPuzzle1) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
-  game.store.reopen();
+  game.store().reopen();
   resetClassWideFields();
   game.start();
   EXPECT_EQ(Menu::Keuze, 1);
-  game.clock.wait(5);
+  game.clock().wait(5);
   EXPECT_FALSE(game.shown("Uitlegscherm"));
 }
 
 TEST(StartUp, TheRulesClosedOnAFirstRunShowTheCubeWithItsPlayButtons) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
-  game.clock.wait(4);
-  game.click("hide:Uitlegscherm");
+  game.clock().wait(4);
+  game.clickButton("hide:Uitlegscherm");
   EXPECT_FALSE(game.shown("Uitlegscherm"));
-  EXPECT_NE(game.button("NaarMenu"), nullptr);
-  EXPECT_NE(game.button("NieuwSpel"), nullptr);
+  EXPECT_NE(game.reachableButton("NaarMenu"), nullptr);
+  EXPECT_NE(game.reachableButton("NieuwSpel"), nullptr);
 }
 
 TEST(StartUp, TheRulesOpenedFromTheMenuAndClosedReturnToTheMenu) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(3);
-  game.click("NaarMenu");
-  game.click("NaarUitleg");
-  game.click("hide:Uitlegscherm");
+  game.clickButton("NaarMenu");
+  game.clickButton("NaarUitleg");
+  game.clickButton("hide:Uitlegscherm");
   EXPECT_TRUE(game.shown("Beeldscherm"));
   EXPECT_FALSE(game.shown("KubusSpel"));
-  EXPECT_NE(game.button("NaarUitleg"), nullptr);
+  EXPECT_NE(game.reachableButton("NaarUitleg"), nullptr);
 }
 
 struct NieuwSpelCase {
@@ -95,27 +99,27 @@ TEST(NieuwSpel, TakesTheNextNumberUpTo1000SavesItAndReloads) {
                                  {1001, 1000}, {5000, 1000}, {INT_MAX, 1000}};
   for (const NieuwSpelCase& c : cases) {
     SCOPED_TRACE(c.from);
-    MenuGame game;
+    driver::HeadlessGame game;
     game.startPuzzle(c.from);
-    game.click("NieuwSpel");
+    game.clickButton("NieuwSpel");
     EXPECT_EQ(Menu::Keuze, c.to);
-    EXPECT_EQ(game.store.saved().at(keys::kSpelkeus), c.to);
+    EXPECT_EQ(game.store().saved().at(keys::kSpelkeus), c.to);
     // The reloaded scene's start-up has read the new number.
     EXPECT_EQ(game.menu().YouPlayText->text, "THIS IS VELQUOR " + std::to_string(c.to));
   }
 }
 
 TEST(HerstartSpel, ReloadsTheSamePuzzleAndHidesTheEndScreenAtOnce) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(42);
   game.menu().PlusFactor = 750;  // a value only the old scene holds
   game.object("Eindscherm").setActive(true);
   game.menu().HerstartSpel();
   EXPECT_FALSE(game.shown("Eindscherm"));
-  game.clock.frame();
+  game.clock().frame();
   EXPECT_EQ(game.menu().PlusFactor, 0);
   EXPECT_EQ(Menu::Keuze, 42);
-  EXPECT_EQ(game.store.read(keys::kSpelkeus), 42);
+  EXPECT_EQ(game.store().read(keys::kSpelkeus), 42);
 }
 
 struct MarkCase {
@@ -128,13 +132,13 @@ TEST(NaarMenu, MarksTheCurrentLevelsButtonByItsNormalColourOnly) {
                             {750, 3}, {751, 4}, {1000, 4}, {5000, 4}};
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.keuze);
-    MenuGame game;
+    driver::HeadlessGame game;
     game.startPuzzle(c.keuze);
     Menu& menu = game.menu();
     const std::array buttons{menu.SpellenLevel1, menu.SpellenLevel2, menu.SpellenLevel3, menu.SpellenLevel4};
     std::array<ColorSet, 4> before{};
     for (int i = 0; i < 4; ++i) before[i] = buttons[i]->colors;
-    game.click("NaarMenu");
+    game.clickButton("NaarMenu");
     for (int i = 0; i < 4; ++i) {
       ColorSet expected = before[i];
       if (i + 1 == c.level) expected.normal = kGreen;
@@ -142,12 +146,12 @@ TEST(NaarMenu, MarksTheCurrentLevelsButtonByItsNormalColourOnly) {
     }
     EXPECT_NE(before[c.level - 1].normal, kGreen);
     // Nothing resets the mark within the scene.
-    game.click("NaarSpel");
+    game.clickButton("NaarSpel");
     EXPECT_EQ(buttons[c.level - 1]->colors.normal, kGreen);
   }
 }
 
-// The seven screens in the order of kScreens: + shown, - hidden, . unchanged.
+// The seven screens in the order of driver::kScreens: + shown, - hidden, . unchanged.
 struct SwitchCase {
   const char* operation;
   void (Menu::*run)();
@@ -165,16 +169,16 @@ TEST(ScreenSwitches, EachOperationShowsAndHidesExactlyItsScreens) {
   for (const SwitchCase& c : cases)
     for (const bool startShown : {false, true}) {
       SCOPED_TRACE(std::string(c.operation) + (startShown ? " from all shown" : " from all hidden"));
-      MenuGame game;
+      driver::HeadlessGame game;
       game.startPuzzle(5);
-      game.setAllScreens(startShown);
+      for (const std::string_view screen : driver::kScreens) game.object(screen).setActive(startShown);
       (game.menu().*c.run)();
-      const auto flags = game.screenFlags();
-      for (std::size_t i = 0; i < kScreens.size(); ++i) {
+      const auto flags = game.screensShown();
+      for (std::size_t i = 0; i < driver::kScreens.size(); ++i) {
         const bool expected = c.effect[i] == '+' || (c.effect[i] == '.' && startShown);
-        EXPECT_EQ(flags[i], expected) << kScreens[i];
+        EXPECT_EQ(flags[i], expected) << driver::kScreens[i];
       }
-      EXPECT_EQ(game.store.values(), game.store.saved());
+      EXPECT_EQ(game.store().values(), game.store().saved());
     }
 }
 

@@ -4,49 +4,25 @@
 
 #include <map>
 
+#include "app/driver/headless_game.h"
 #include "menu/links.h"
-#include "tests/support/menu_game.h"
+#include "menu/menu.h"
 
 namespace velquor::testing {
 namespace {
 
 using Labels = std::map<std::string, std::string>;
 
-Labels labelsOf(const Menu& m) {
-  const std::pair<const char*, platform::Label*> fields[] = {
-      {"YouPlayText", m.YouPlayText},
-      {"GameLevelText", m.GameLevelText},
-      {"RestartGameText", m.RestartGameText},
-      {"NewGameText", m.NewGameText},
-      {"BackToGameBeeldText", m.BackToGameBeeldText},
-      {"EasyMeer", m.EasyMeer},
-      {"MediumMeer", m.MediumMeer},
-      {"HardMeer", m.HardMeer},
-      {"EvilMeer", m.EvilMeer},
-      {"HowToPlayText", m.HowToPlayText},
-      {"DravonSpellenText", m.DravonSpellenText},
-      {"BackToGameSpellenText", m.BackToGameSpellenText},
-      {"unplayedtext", m.unplayedtext},
-      {"playedtext", m.playedtext},
-      {"finishedtext", m.finishedtext},
-      {"JeHebtUit", m.JeHebtUit},
-      {"NewGameEindtext", m.NewGameEindtext},
-      {"RateText", m.RateText},
-      {"HelloText", m.HelloText},
-      {"StartText", m.StartText},
-      {"VoorbeeldText", m.VoorbeeldText},
-      {"WebsiteText", m.WebsiteText},
-      {"TextSluit", m.TextSluit},
-  };
+Labels labelsOf(const driver::HeadlessGame& game) {
   Labels labels;
-  for (const auto& [name, label] : fields) labels[name] = label->text;
+  for (const auto& [name, label] : game.labels()) labels[std::string(name)] = label->text;
   return labels;
 }
 
 Labels startedIn(const std::string& language, int puzzle) {
-  MenuGame game(1.0 / 60, language);
+  driver::HeadlessGame game({.language = language});
   game.startPuzzle(puzzle);
-  return labelsOf(game.menu());
+  return labelsOf(game);
 }
 
 const std::string kWeb(links::kWebsite);
@@ -228,7 +204,7 @@ TEST(Texts, ThePuzzleNumberAndLevelWordingFollowKeuze) {
 }
 
 TEST(Texts, AFirstRunShowsPuzzle1InTheLevel1Wording) {
-  MenuGame game(1.0 / 60, "fr");
+  driver::HeadlessGame game({.language = "fr"});
   game.start();
   EXPECT_EQ(game.menu().YouPlayText->text, "CECI EST VELQUOR 1");
   EXPECT_EQ(game.menu().GameLevelText->text, "NIVEAU FACILE");

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/driver/headless_game.h"
 #include "platform/platform.h"
-#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {
@@ -19,21 +19,21 @@ constexpr Vec2 kMiddle{540, 960};
 struct RotatieTest : ::testing::Test {
   void SetUp() override {
     game.startPuzzle(1);
-    game.clock.wait(3);  // the reveal is over
+    game.clock().wait(3);  // the reveal is over
   }
   platform::Object& cube() const { return game.object("KubusSpel"); }
   platform::Object& eye() const { return game.scene().mainCamera()->object(); }
   float& fov() const { return game.scene().mainCamera()->fieldOfView; }
   // Fingers that do not act as the primary pointer, so no cube is pressed.
-  void down(int id, Vec2 at) { game.engine.events().touchDown(id, at, false); }
-  void move(int id, Vec2 to) { game.engine.events().touchMove(id, to); }
-  void up(int id, Vec2 at) { game.engine.events().touchUp(id, at); }
+  void down(int id, Vec2 at) { game.engine().events().touchDown(id, at, false); }
+  void move(int id, Vec2 to) { game.engine().events().touchMove(id, to); }
+  void up(int id, Vec2 at) { game.engine().events().touchUp(id, at); }
   // A point of the cube, in the camera's right, up and forward, with the
   // cube turned to `rotation`; `local` is in the cube's own frame.
   Vec3 seenFromCamera(Vec3 local, Quat rotation) const {
     return glm::inverse(eye().rotation()) * (rotation * local);
   }
-  MenuGame game;
+  driver::HeadlessGame game;
 };
 
 void expectSameRotation(Quat a, Quat b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f); }
@@ -47,9 +47,9 @@ TEST_F(RotatieTest, TheRotatieSitsOnTheCubeAndUsesTheMainCamera) {
 TEST_F(RotatieTest, NoTouchAndAFingerAtRestChangeNothing) {
   const Quat before = cube().rotation();
   const float fovBefore = fov();
-  game.clock.frames(10);
+  game.clock().frames(10);
   down(0, kMiddle);
-  game.clock.frames(10);
+  game.clock().frames(10);
   expectSameRotation(cube().rotation(), before);
   EXPECT_EQ(fov(), fovBefore);
 }
@@ -71,9 +71,9 @@ TEST_F(RotatieTest, OneFingerTurnsTheNearSideWithItByAFixedAnglePerPixel) {
     const Vec3 nearSide =
         glm::inverse(before) * -eye().forward();  // the middle of the side facing the camera
     down(0, kMiddle);
-    game.clock.frame();
+    game.clock().frame();
     move(0, kMiddle + c.movement);
-    game.clock.frame();
+    game.clock().frame();
     const Quat expected = glm::angleAxis(glm::radians(0.4f * c.movement.y), eye().right()) *
                           glm::angleAxis(glm::radians(-0.4f * c.movement.x), eye().up()) * before;
     expectSameRotation(cube().rotation(), expected);
@@ -81,18 +81,18 @@ TEST_F(RotatieTest, OneFingerTurnsTheNearSideWithItByAFixedAnglePerPixel) {
     EXPECT_GT(glm::dot(moved, c.nearSideMoves), 0.05f);
     EXPECT_NEAR(glm::dot(moved, Vec3(1, 1, 0) - glm::abs(c.nearSideMoves)), 0.0f, 1e-4f);
     up(0, kMiddle + c.movement);
-    game.clock.frame();
+    game.clock().frame();
   }
 }
 
 TEST_F(RotatieTest, ThreeFingersAllTurnAndLeaveTheZoomAlone) {
   const Vec2 at[] = {{300, 900}, {500, 900}, {700, 900}};
   for (int id = 0; id < 3; ++id) down(id, at[id]);
-  game.clock.frame();
+  game.clock().frame();
   const Quat before = cube().rotation();
   const float fovBefore = fov();
   for (int id = 0; id < 3; ++id) move(id, at[id] + Vec2(10.0f * (id + 1), 0));
-  game.clock.frame();
+  game.clock().frame();
   EXPECT_EQ(fov(), fovBefore);
   // 10 + 20 + 30 pixels to the right, about the one axis.
   expectSameRotation(cube().rotation(), glm::angleAxis(glm::radians(-0.4f * 60), eye().up()) * before);
@@ -122,41 +122,41 @@ TEST_F(RotatieTest, TwoFingersZoomByTheChangeOfTheirDistanceWithin34To84) {
     const float y = kMiddle.y;
     down(0, {kMiddle.x - c.fromDistance / 2, y});
     down(1, {kMiddle.x + c.fromDistance / 2, y});
-    game.clock.frame();
+    game.clock().frame();
     // In ten equal steps, the clamp applied after each one.
     for (int step = 1; step <= 10; ++step) {
       const float d = c.fromDistance + (c.toDistance - c.fromDistance) * static_cast<float>(step) / 10;
       move(0, {kMiddle.x - d / 2, y});
       move(1, {kMiddle.x + d / 2, y});
-      game.clock.frame();
+      game.clock().frame();
       ASSERT_GE(fov(), 34.0f);
       ASSERT_LE(fov(), 84.0f);
     }
     EXPECT_NEAR(fov(), c.expectedFov, 1e-3f);
     up(0, {kMiddle.x - c.toDistance / 2, y});
     up(1, {kMiddle.x + c.toDistance / 2, y});
-    game.clock.frame();
+    game.clock().frame();
   }
 }
 
 TEST_F(RotatieTest, OneFingerLeavesAFieldOfViewOutsideTheLimitsAlone) {
   fov() = 20;
   down(0, kMiddle);
-  game.clock.frame();
+  game.clock().frame();
   move(0, kMiddle + Vec2(5, 5));
-  game.clock.frame();
+  game.clock().frame();
   EXPECT_EQ(fov(), 20.0f);
 }
 
 TEST_F(RotatieTest, TheMouseNeitherTurnsNorZooms) {
   const Quat before = cube().rotation();
   const float fovBefore = fov();
-  game.engine.events().pointerDown(kMiddle);
-  game.clock.frame();
-  game.engine.events().pointerMove(kMiddle + Vec2(200, 100));
-  game.clock.frame();
-  game.engine.events().pointerUp(kMiddle + Vec2(200, 100));
-  game.clock.frame();
+  game.engine().events().pointerDown(kMiddle);
+  game.clock().frame();
+  game.engine().events().pointerMove(kMiddle + Vec2(200, 100));
+  game.clock().frame();
+  game.engine().events().pointerUp(kMiddle + Vec2(200, 100));
+  game.clock().frame();
   expectSameRotation(cube().rotation(), before);
   EXPECT_EQ(fov(), fovBefore);
 }

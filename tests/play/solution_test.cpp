@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "app/driver/headless_game.h"
+#include "game_end/eindespel.h"
 #include "menu/menu.h"
-#include "tests/support/play_game.h"
+#include "progress/progress_keys.h"
+#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
@@ -34,20 +37,20 @@ struct Player {
       if (game.givens()[n] == 0 && solution[n] >= 2) return n;
     return 0;
   }
-  PlayGame game;
+  driver::HeadlessGame game;
   Klikkleur::Board solution{};
 };
 
 TEST(Solving, AWrongLastColourFailsExactlyItsLinesAndTheRightOneSolvesAtOnce) {
   Player player(1);
-  PlayGame& game = player.game;
+  driver::HeadlessGame& game = player.game;
   const int last = player.freeCubeNotColouredOne();
   ASSERT_NE(last, 0);
   player.colourAllBut(last);
   EXPECT_EQ(game.dances(), 0);  // one cube is still grey, so no check ran
 
-  game.tapCube(last);  // colour 1, repeated on each of its lines
-  const Klikkleur& klik = game.klik(last);
+  game.press(game.cube(last));  // colour 1, repeated on each of its lines
+  const Klikkleur& klik = game.klikkleur(last);
   EXPECT_EQ(klik.totVergelijkingen, kLineCount - linesThrough(last));
   for (int k = 1; k <= kLineCount; ++k) {
     const auto& line = kLines[k - 1];
@@ -60,10 +63,10 @@ TEST(Solving, AWrongLastColourFailsExactlyItsLinesAndTheRightOneSolvesAtOnce) {
   EXPECT_EQ(klik.totVergelijkingen, kLineCount);  // each edge line counted once
   EXPECT_EQ(klik.deVergelijkingen[0], 0);
   EXPECT_EQ(game.dances(), 1);
-  EXPECT_EQ(game.store.read(keys::kAantalUitgespeeld), 1);
-  EXPECT_EQ(game.store.read(keys::uitgespeeldeSpellen(0)), 1);
+  EXPECT_EQ(game.store().read(keys::kAantalUitgespeeld), 1);
+  EXPECT_EQ(game.store().read(keys::uitgespeeldeSpellen(0)), 1);
 
-  game.tapCube(last);  // on to the next colour: unsolved again, nothing new
+  game.press(game.cube(last));  // on to the next colour: unsolved again, nothing new
   EXPECT_LT(klik.totVergelijkingen, kLineCount);
   EXPECT_EQ(game.dances(), 1);
 }
@@ -83,7 +86,7 @@ TEST_P(AnySolution, IsRecognisedAtTheTapThatCompletesIt) {
   player.game.colour(last, player.solution[last]);
   EXPECT_EQ(player.game.board(), player.solution);
   EXPECT_EQ(player.game.dances(), 1);
-  EXPECT_EQ(player.game.eindespel().UitGespeeldLijst, std::vector<std::int32_t>{GetParam().puzzle});
+  EXPECT_EQ(player.game.find<Eindespel>().UitGespeeldLijst, std::vector<std::int32_t>{GetParam().puzzle});
 }
 
 // Puzzles 47, 143, 589 and 957 admit more than one colouring; either one counts.
@@ -108,30 +111,30 @@ TEST(Solving, OnASolvedBoardADragOnAFreeCubeCelebratesAgainAndAGivenCubeDoesNoth
   for (const PressOnSolved& c : cases) {
     SCOPED_TRACE(c.what);
     Player player(1);
-    PlayGame& game = player.game;
+    driver::HeadlessGame& game = player.game;
     player.colourAllBut(0);
     ASSERT_EQ(game.dances(), 1);
-    const auto storedBefore = game.store.values();
+    const auto storedBefore = game.store().values();
     int target = 0;
     for (int n = 1; n <= kCubeCount && target == 0; ++n)
       if ((game.givens()[n] > 0) == c.givenCube) target = n;
-    game.press(game.kubus(target), c.moved);
+    game.press(game.cube(target), c.moved);
     EXPECT_EQ(game.dances(), c.dancesAfter);
     EXPECT_EQ(game.board(), player.solution);
-    EXPECT_EQ(game.store.values(), storedBefore);  // already recorded
+    EXPECT_EQ(game.store().values(), storedBefore);  // already recorded
   }
 }
 
 TEST(Solving, TheSolvedPuzzleEndsOnTheEndScreenAfterTheDance) {
   Player player(17);
-  PlayGame& game = player.game;
+  driver::HeadlessGame& game = player.game;
   player.colourAllBut(0);
   ASSERT_EQ(game.dances(), 1);
   // At 60 frames a second every pause of the dance lasts whole frames: 3.8 s.
-  game.clock.wait(3.8);
+  game.clock().wait(3.8);
   EXPECT_EQ(game.dances(), 0);
   EXPECT_FALSE(game.object("KubusSpel").activeSelf());
-  EXPECT_TRUE(game.eindespel().Eindscherm->activeSelf());
+  EXPECT_TRUE(game.find<Eindespel>().Eindscherm->activeSelf());
   EXPECT_EQ(Menu::Keuze, 17);
 }
 

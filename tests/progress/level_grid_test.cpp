@@ -7,8 +7,11 @@
 #include <set>
 #include <utility>
 
+#include "app/driver/headless_game.h"
 #include "game_end/eindespel.h"
-#include "tests/support/menu_game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "progress/progress_keys.h"
 
 namespace velquor::testing {
 namespace {
@@ -39,16 +42,16 @@ Shown shownAs(const Menu& menu, const platform::ColorSet& colours) {
 
 using Entries = std::vector<std::pair<std::string, std::int32_t>>;
 
-struct GridGame : MenuGame {
+struct GridGame : driver::HeadlessGame {
   void write(const Entries& entries) {
-    for (const auto& [key, value] : entries) store.write(key, value);
+    for (const auto& [key, value] : entries) store().write(key, value);
   }
   // Opens the level's grid from the menu, as the player does.
   void openGrid(int level) {
-    click("NaarMenu");
-    click("KleurSpel " + std::to_string(level));
+    clickButton("NaarMenu");
+    clickButton("KleurSpel " + std::to_string(level));
   }
-  Shown shownAt(int k) const { return shownAs(menu(), grid(k).colors); }
+  Shown shownAt(int k) const { return shownAs(menu(), gridButton(k).colors); }
   // Every button shows `rest` except those listed.
   void expectGrid(Shown rest, const std::vector<std::pair<int, Shown>>& exceptions = {}) const {
     for (int k = 1; k <= 250; ++k) {
@@ -74,12 +77,12 @@ TEST(Grid, TheProgressColoursKeepTheirChannelValuesAsGiven) {
 
 TEST_F(GridTest, AnEmptyStoreShowsLevel3AsUnplayedWithItsNumbers) {
   std::vector<platform::ColorSet> before;
-  for (int k = 1; k <= 250; ++k) before.push_back(game.grid(k).colors);
+  for (int k = 1; k <= 250; ++k) before.push_back(game.gridButton(k).colors);
   game.openGrid(3);
   EXPECT_EQ(game.menu().PlusFactor, 500);
   for (int k = 1; k <= 250; ++k) {
-    EXPECT_EQ(game.caption(k), std::to_string(500 + k));
-    const platform::ColorSet& c = game.grid(k).colors;
+    EXPECT_EQ(game.gridButton(k).caption()->text, std::to_string(500 + k));
+    const platform::ColorSet& c = game.gridButton(k).colors;
     EXPECT_FLOAT_EQ(c.multiplier, 0.85f);
     EXPECT_EQ(c.selected, before[k - 1].selected);
     EXPECT_EQ(c.disabled, before[k - 1].disabled);
@@ -173,9 +176,9 @@ TEST_F(GridTest, ADamagedToPlayCountReadsNoMoreThan249Entries) {
   game.openGrid(1);
   game.expectGrid(Shown::Unplayed, {{250, Shown::Played}});
   EXPECT_NE(
-      std::find_if(game.host.logLines.begin(), game.host.logLines.end(),
+      std::find_if(game.host().logLines.begin(), game.host().logLines.end(),
                    [](const std::string& l) { return l.find("100000 is damaged") != std::string::npos; }),
-      game.host.logLines.end());
+      game.host().logLines.end());
 }
 
 TEST_F(GridTest, ADamagedFinishedCountReadsNoMoreThan1000Entries) {
@@ -193,8 +196,8 @@ TEST_F(GridTest, ALevelOutside1To4KeepsTheBaseAndShowsEveryButtonAsPlayed) {
     game.menu().KleurSpel(level);
     EXPECT_EQ(game.menu().PlusFactor, 500);
     for (int k = 1; k <= 250; ++k) {
-      ASSERT_EQ(game.caption(k), std::to_string(500 + k));
-      ASSERT_FLOAT_EQ(game.grid(k).colors.multiplier, 0.85f);
+      ASSERT_EQ(game.gridButton(k).caption()->text, std::to_string(500 + k));
+      ASSERT_FLOAT_EQ(game.gridButton(k).colors.multiplier, 0.85f);
     }
     game.expectGrid(Shown::Played);
     EXPECT_TRUE(game.shown("Spellenscherm"));
@@ -203,23 +206,23 @@ TEST_F(GridTest, ALevelOutside1To4KeepsTheBaseAndShowsEveryButtonAsPlayed) {
 
 TEST_F(GridTest, APickedPuzzleShowsAsPlayedAndOnceSolvedAsFinished) {
   game.openGrid(1);
-  game.click("KiesSpecifiek 7");
+  game.clickButton("KiesSpecifiek 7");
   EXPECT_EQ(Menu::Keuze, 7);
   game.openGrid(1);
   game.expectGrid(Shown::Unplayed, {{7, Shown::Played}});
 
-  game.click("NaarSpel");
+  game.clickButton("NaarSpel");
   game.find<Eindespel>().Feest();  // solved; recorded without a save
-  game.clock.wait(4);              // the celebration ends on the end screen
-  game.click("NaarMenu");
-  game.click("KleurSpel 1");
+  game.clock().wait(4);            // the celebration ends on the end screen
+  game.clickButton("NaarMenu");
+  game.clickButton("KleurSpel 1");
   game.expectGrid(Shown::Unplayed, {{7, Shown::Finished}});
 }
 
 TEST(Grid, APuzzleReachedByNieuwSpelKeepsItsUnplayedColour) {
   GridGame game;
   game.startPuzzle(250);
-  game.click("NieuwSpel");
+  game.clickButton("NieuwSpel");
   EXPECT_EQ(Menu::Keuze, 251);
   game.openGrid(2);
   game.expectGrid(Shown::Unplayed);
@@ -233,19 +236,19 @@ TEST_F(GridTest, AFullCycleOf250PicksInOneLevelEndsWithEveryButtonPlayed) {
     std::vector<std::pair<int, Shown>> played;
     for (const int p : picked) played.emplace_back(p, Shown::Played);
     ASSERT_NO_FATAL_FAILURE(game.expectGrid(Shown::Unplayed, played)) << "after " << i << " picks";
-    game.click("KiesSpecifiek " + std::to_string(k));
+    game.clickButton("KiesSpecifiek " + std::to_string(k));
     picked.insert(k);
     ASSERT_EQ(Menu::Keuze, 250 + k);
-    ASSERT_EQ(game.store.read(keys::speellijstG(2)), 250 - static_cast<int>(picked.size()));
+    ASSERT_EQ(game.store().read(keys::speellijstG(2)), 250 - static_cast<int>(picked.size()));
   }
-  EXPECT_EQ(game.store.read(keys::niveauGespeeld(2)), 500);
+  EXPECT_EQ(game.store().read(keys::niveauGespeeld(2)), 500);
   game.openGrid(2);
   game.expectGrid(Shown::Played);
 
   // The next pick opens a new cycle; the level stays all played.
-  game.click("KiesSpecifiek 1");
-  EXPECT_EQ(game.store.read(keys::speellijstG(2)), 249);
-  EXPECT_EQ(game.store.read(keys::niveauGespeeld(2)), 500);
+  game.clickButton("KiesSpecifiek 1");
+  EXPECT_EQ(game.store().read(keys::speellijstG(2)), 249);
+  EXPECT_EQ(game.store().read(keys::niveauGespeeld(2)), 500);
   game.openGrid(2);
   game.expectGrid(Shown::Played);
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "tests/support/menu_game.h"
+#include "app/driver/headless_game.h"
+#include "menu/menu.h"
+#include "progress/progress_keys.h"
 
 namespace velquor::testing {
 namespace {
@@ -57,23 +59,23 @@ TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
   };
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.what);
-    MenuGame game;
+    driver::HeadlessGame game;
     game.startPuzzle(1);
-    for (const auto& [key, value] : c.store) game.store.write(key, value);
-    game.click("NaarMenu");
-    game.click("KleurSpel " + std::to_string(c.level));
-    game.host.logLines.clear();
-    game.click("KiesSpecifiek " + std::to_string(c.button));
+    for (const auto& [key, value] : c.store) game.store().write(key, value);
+    game.clickButton("NaarMenu");
+    game.clickButton("KleurSpel " + std::to_string(c.level));
+    game.host().logLines.clear();
+    game.clickButton("KiesSpecifiek " + std::to_string(c.button));
 
     EXPECT_EQ(Menu::Keuze, c.keuze);
-    EXPECT_EQ(game.store.saved(), game.store.values());
-    EXPECT_EQ(game.store.read(keys::kSpelkeus), c.keuze);
-    const std::int32_t count = game.store.read(keys::speellijstG(c.level));
+    EXPECT_EQ(game.store().saved(), game.store().values());
+    EXPECT_EQ(game.store().read(keys::kSpelkeus), c.keuze);
+    const std::int32_t count = game.store().read(keys::speellijstG(c.level));
     ASSERT_EQ(count, static_cast<std::int32_t>(c.entries.size()));
     for (int j = 0; j < count; ++j)
-      ASSERT_EQ(game.store.read(keys::speellijstW(c.level, j)), c.entries[j]) << j;
-    EXPECT_EQ(game.store.read(keys::niveauGespeeld(c.level)), c.flag);
-    const auto& log = game.host.logLines;
+      ASSERT_EQ(game.store().read(keys::speellijstW(c.level, j)), c.entries[j]) << j;
+    EXPECT_EQ(game.store().read(keys::niveauGespeeld(c.level)), c.flag);
+    const auto& log = game.host().logLines;
     EXPECT_EQ(std::count(log.begin(), log.end(), "Niveau = 2"), c.level == 2 ? 1 : 0);
     // The reloaded scene resumes the pick.
     EXPECT_EQ(game.menu().YouPlayText->text, "THIS IS VELQUOR " + std::to_string(c.keuze));
@@ -83,33 +85,33 @@ TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
 }
 
 TEST(PuzzlePick, ChangesTheStoredDataOfOneLevelOnly) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(1);
   for (int level = 1; level <= 4; ++level) {
-    game.store.write(keys::speellijstG(level), 2);
-    game.store.write(keys::speellijstW(level, 0), 250 * level - 1);
-    game.store.write(keys::speellijstW(level, 1), 250 * level);
+    game.store().write(keys::speellijstG(level), 2);
+    game.store().write(keys::speellijstW(level, 0), 250 * level - 1);
+    game.store().write(keys::speellijstW(level, 1), 250 * level);
   }
-  auto expected = game.store.values();
-  game.click("NaarMenu");
-  game.click("KleurSpel 3");
-  game.click("KiesSpecifiek 249");
+  auto expected = game.store().values();
+  game.clickButton("NaarMenu");
+  game.clickButton("KleurSpel 3");
+  game.clickButton("KiesSpecifiek 249");
   expected[keys::speellijstG(3)] = 1;
   expected[keys::speellijstW(3, 0)] = 750;
   expected[keys::kSpelkeus] = 749;
-  EXPECT_EQ(game.store.values(), expected);
+  EXPECT_EQ(game.store().values(), expected);
 }
 
 TEST(PuzzlePick, ABaseOfNoLevelPicksTheNumberAndTouchesNoLevelData) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(1);
   game.menu().PlusFactor = 17;
-  auto expected = game.store.values();
+  auto expected = game.store().values();
   game.menu().KiesSpecifiek(3);
-  game.clock.frame();
+  game.clock().frame();
   expected[keys::kSpelkeus] = 20;
   EXPECT_EQ(Menu::Keuze, 20);
-  EXPECT_EQ(game.store.saved(), expected);
+  EXPECT_EQ(game.store().saved(), expected);
 }
 
 }  // namespace

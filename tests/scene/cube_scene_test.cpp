@@ -6,7 +6,10 @@
 #include <set>
 #include <tuple>
 
-#include "tests/support/play_game.h"
+#include "app/driver/headless_game.h"
+#include "game_end/eindespel.h"
+#include "platform/platform.h"
+#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
@@ -15,8 +18,8 @@ using platform::Vec3;
 
 struct CubeScene : ::testing::Test {
   CubeScene() { game.startPuzzle(1); }
-  Vec3 place(int n) const { return game.kubus(n).localPosition(); }
-  PlayGame game;
+  Vec3 place(int n) const { return game.cube(n).localPosition(); }
+  driver::HeadlessGame game;
 };
 
 TEST_F(CubeScene, EveryLineIsAStraightRowOfFourNeighbours) {
@@ -51,8 +54,8 @@ TEST_F(CubeScene, TheCubesCoverTheSurfaceOfABlockCentredAtTheOrigin) {
         glm::any(glm::equal(cell, glm::ivec3(0))) || glm::any(glm::equal(cell, glm::ivec3(3)));
     EXPECT_TRUE(onSurface) << "cube " << n;
     cells.insert({cell.x, cell.y, cell.z});
-    worldSum += game.kubus(n).position();
-    EXPECT_EQ(game.kubus(n).parent(), &game.object("KubusSpel"));
+    worldSum += game.cube(n).position();
+    EXPECT_EQ(game.cube(n).parent(), &game.object("KubusSpel"));
   }
   EXPECT_EQ(cells.size(), 56u);
   EXPECT_NEAR(glm::length(worldSum), 0, 1e-4);
@@ -74,7 +77,7 @@ TEST_F(CubeScene, TheCameraLooksAlongZAtTheOrigin) {
 
 TEST_F(CubeScene, EachCubeIsWiredToTheControllersComponents) {
   const Basisspel& basisspel = game.find<Basisspel>();
-  const Eindespel& eindespel = game.eindespel();
+  const Eindespel& eindespel = game.find<Eindespel>();
   EXPECT_EQ(basisspel.SpelEinde, &eindespel);
   EXPECT_EQ(eindespel.SpelBasis, &basisspel);
   EXPECT_EQ(eindespel.Kubusspel, &game.object("KubusSpel"));
@@ -86,11 +89,11 @@ TEST_F(CubeScene, EachCubeIsWiredToTheControllersComponents) {
   }
   for (int n = 1; n <= kCubeCount; ++n) {
     SCOPED_TRACE("cube " + std::to_string(n));
-    platform::Object& kubus = game.kubus(n);
+    platform::Object& kubus = game.cube(n);
     EXPECT_EQ(basisspel.kubusArray[n], &kubus);
     EXPECT_EQ(eindespel.feestArray[n], &kubus);
     EXPECT_NE(kubus.component<platform::BoxCollider>(), nullptr);
-    const Klikkleur& klik = game.klik(n);
+    const Klikkleur& klik = game.klikkleur(n);
     EXPECT_EQ(klik.kubusNummer, n);
     EXPECT_EQ(klik.spelEinde, &eindespel);
     ASSERT_EQ(klik.drukKleur.size(), 5u);

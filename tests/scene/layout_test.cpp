@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/menu_game.h"
+#include "app/driver/headless_game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
 
 namespace velquor::testing {
 namespace {
@@ -17,8 +19,8 @@ TEST(Layout, TheRulesTextReadsAtAComfortableSizeInShortLinesOnTheScreen) {
   for (const Vec2 size :
        {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1920, 1080}, Vec2{960, 540}, Vec2{2560, 1080}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    MenuGame game;
-    game.engine.resize(size);
+    driver::HeadlessGame game;
+    game.engine().resize(size);
     game.start();
     const platform::Label& hello = *game.menu().HelloText;
     const float shortSide = std::min(size.x, size.y);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/driver/headless_game.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
-#include "tests/support/menu_game.h"
 
 namespace velquor::testing {
 namespace {
@@ -22,14 +23,14 @@ bool under(const Object& object, const Object& screen) {
   return false;
 }
 
-std::vector<Button*> buttonsOf(const MenuGame& game, std::string_view screen) {
+std::vector<Button*> buttonsOf(const driver::HeadlessGame& game, std::string_view screen) {
   std::vector<Button*> found;
   for (Button* b : game.scene().componentsOfType<Button>())
     if (under(b->object(), game.object(screen))) found.push_back(b);
   return found;
 }
 
-std::set<std::string> targetsOf(const MenuGame& game, std::string_view screen) {
+std::set<std::string> targetsOf(const driver::HeadlessGame& game, std::string_view screen) {
   std::set<std::string> targets;
   for (const Button* b : buttonsOf(game, screen)) targets.insert(b->target());
   return targets;
@@ -62,7 +63,7 @@ TEST(Screens, EveryButtonIsBoundToItsOperationAndArgument) {
       {"Eindscherm", {"NieuwSpel", "NaarMenu", "DansSpelEinde"}},
       {"DravonSpellenScherm", with(numbered("NaarDravonSpel", 8), {"TerugnaarBeeldscherm"})},
   };
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
   for (const BindingCase& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -72,7 +73,7 @@ TEST(Screens, EveryButtonIsBoundToItsOperationAndArgument) {
 }
 
 TEST(Screens, TheMenusFieldsAreTheScenesWidgets) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
   const Menu& menu = game.menu();
   const std::array levels{menu.SpellenLevel1, menu.SpellenLevel2, menu.SpellenLevel3, menu.SpellenLevel4};
@@ -91,14 +92,14 @@ TEST(Screens, TheMenusFieldsAreTheScenesWidgets) {
     EXPECT_NE(game.scene().find(screen), nullptr) << screen;
   EXPECT_EQ(menu.Eindscherm, &game.object("Eindscherm"));
   EXPECT_EQ(menu.KubusSpel, &game.object("KubusSpel"));
-  EXPECT_EQ(menu.RestartGameText, game.button("HerstartSpel")->caption());
-  EXPECT_EQ(menu.NewGameText, game.button("NieuwSpel")->caption());
+  EXPECT_EQ(menu.RestartGameText, game.reachableButton("HerstartSpel")->caption());
+  EXPECT_EQ(menu.NewGameText, game.reachableButton("NieuwSpel")->caption());
   EXPECT_TRUE(menu.speelLijst1.empty() && menu.speelLijst2.empty() && menu.speelLijst3.empty() &&
               menu.speelLijst4.empty());
 }
 
 TEST(Screens, TheExampleIsASolvedFaceOfFourColours) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
   std::array<std::array<int, 4>, 4> face{};
   int squares = 0;
@@ -147,8 +148,8 @@ TEST(Layout, EveryScreenFitsWithoutOverlapInPortraitAndLandscape) {
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
-    MenuGame game;
-    game.engine.resize(c.size);
+    driver::HeadlessGame game;
+    game.engine().resize(c.size);
     game.start();
     for (const char* screen : {"Knopscherm", "Beeldscherm", "Spellenscherm", "Uitlegscherm", "Eindscherm",
                                "DravonSpellenScherm"}) {
@@ -171,9 +172,10 @@ TEST(Layout, EveryScreenFitsWithoutOverlapInPortraitAndLandscape) {
     EXPECT_EQ(distinct(grid, &Rect::y), c.gridRows);
 
     // The cube sits clear of the play buttons and inside the screen.
-    const float playTop = game.button("NaarMenu")->rect.y + game.button("NaarMenu")->rect.height;
+    const float playTop =
+        game.reachableButton("NaarMenu")->rect.y + game.reachableButton("NaarMenu")->rect.height;
     for (int n = 1; n <= 56; ++n) {
-      const Vec2 at = game.engine.project(game.object("Kubus" + std::to_string(n)).position());
+      const Vec2 at = game.engine().project(game.object("Kubus" + std::to_string(n)).position());
       EXPECT_GT(at.y, playTop);
       EXPECT_TRUE(Rect({0, 0, c.size.x, c.size.y}).contains(at));
     }
@@ -181,27 +183,27 @@ TEST(Layout, EveryScreenFitsWithoutOverlapInPortraitAndLandscape) {
 }
 
 TEST(Layout, ScreensOverTheCubeTakeEveryPressInsteadOfIt) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.startPuzzle(1);
-  const Vec2 cubeAt = game.engine.project(game.object("KubusSpel").position());
-  EXPECT_EQ(game.engine.widgetAt(cubeAt), nullptr);
+  const Vec2 cubeAt = game.engine().project(game.object("KubusSpel").position());
+  EXPECT_EQ(game.engine().widgetAt(cubeAt), nullptr);
   for (const char* screen :
        {"Beeldscherm", "Spellenscherm", "Uitlegscherm", "Eindscherm", "DravonSpellenScherm"}) {
     SCOPED_TRACE(screen);
     game.object(screen).setActive(true);
-    EXPECT_NE(game.engine.widgetAt(cubeAt), nullptr);
-    EXPECT_NE(game.engine.widgetAt({1, 1}), nullptr);
+    EXPECT_NE(game.engine().widgetAt(cubeAt), nullptr);
+    EXPECT_NE(game.engine().widgetAt({1, 1}), nullptr);
     game.object(screen).setActive(false);
   }
 }
 
 TEST(Layout, AResizeLaysTheScreensOutAgain) {
-  MenuGame game;
+  driver::HeadlessGame game;
   game.start();
-  game.engine.resize({1920, 1080});
+  game.engine().resize({1920, 1080});
   std::vector<Button*> grid(game.menu().SpelArray.begin() + 1, game.menu().SpelArray.end());
   EXPECT_EQ(distinct(grid, &Rect::x), 25u);
-  game.engine.resize({1080, 1920});
+  game.engine().resize({1080, 1920});
   EXPECT_EQ(distinct(grid, &Rect::x), 10u);
 }
 

@@ -8,8 +8,9 @@
 #include <random>
 #include <string>
 
+#include "app/driver/headless_game.h"
 #include "platform/platform.h"
-#include "tests/support/play_game.h"
+#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
@@ -30,8 +31,8 @@ struct Soak : ::testing::Test {
   // The restart button of the play buttons, as the player presses it.
   void restart() {
     game.scene().find(restartTarget)->component<platform::Button>()->click();
-    game.clock.frame();
-    game.host.logLines.clear();  // the log of a long session is the host's to keep, not the game's
+    game.clock().frame();
+    game.host().logLines.clear();  // the log of a long session is the host's to keep, not the game's
   }
   // Colours every free cube as a solution asks, which starts the dance.
   void solve() {
@@ -40,7 +41,7 @@ struct Soak : ::testing::Test {
       if (game.givens()[n] == 0) game.colour(n, solution[n]);
   }
 
-  PlayGame game;
+  driver::HeadlessGame game;
   std::string restartTarget;
 };
 
@@ -55,10 +56,10 @@ TEST_F(Soak, TenThousandInterruptedReloadsKeepMemoryLevel) {
       game.finishReveal();
       solve();
       ASSERT_EQ(game.dances(), 1) << "reload " << reload;
-      game.clock.frames(danceFrames(random));
+      game.clock().frames(danceFrames(random));
       ++dances;
     } else {
-      game.clock.frames(revealFrames(random));
+      game.clock().frames(revealFrames(random));
     }
     restart();
     ASSERT_EQ(game.dances(), 0) << "a dance outlived its scene";

@@ -3,12 +3,14 @@
 // empty list of cubes) while no scene is loaded.
 #pragma once
 
-#include "app/script/json_values.h"
+#include <nlohmann/json.hpp>
 
-namespace velquor::script {
+#include "app/driver/headless_game.h"
 
-class Session;
+namespace velquor::driver {
 
-Json captureState(const Session& session);
+using Json = nlohmann::ordered_json;
 
-}  // namespace velquor::script
+Json captureState(const HeadlessGame& game);
+
+}  // namespace velquor::driver
