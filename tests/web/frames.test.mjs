@@ -2,7 +2,7 @@
 // on a touch, a drag, a resize and when the rules screen's time is due; and
 // gestures measure in CSS pixels whatever the device pixel ratio.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 
 import {
   allCubesShown,
@@ -20,18 +20,9 @@ import {
 const resumedPuzzle = 300; // not a first run: no rules screen comes up
 const idleMs = 1500;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const server = await startServer();
+const browser = await launchBrowser();
+after(() => Promise.all([browser.close(), server.stop()]));
 
 // Lets the game finish what it was asked to do, then watches it draw nothing
 // for a while; resolves to the frames drawn so far.
