@@ -13,7 +13,7 @@ packages=(
   # web build
   emscripten fonttools librsvg2-bin
   # end-to-end tests and their tools
-  sqlite3 xvfb xauth xdotool imagemagick chromium python3
+  sqlite3 xvfb xauth xdotool openbox imagemagick chromium python3
   # the Debian package and the site's host: checks of what they install and serve
   dpkg-dev desktop-file-utils appstream lintian nginx libnginx-mod-http-brotli-static
 )

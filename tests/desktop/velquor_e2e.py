@@ -3,7 +3,7 @@ colours a grey cube, a mouse drag turns the cube (and does not with
 --no-mouse-touch), a closed and restarted game resumes the same puzzle, an
 unreadable store is moved aside, bad options stop it with exit status 2, and
 it draws only when something can change the screen.
-Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames)"""
+Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised)"""
 
 import glob
 import os
@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from x_harness import Window, saturation, seed_store, store_values, wait_until
+from x_harness import Window, saturation, seed_store, store_values, wait_until, window_manager
 
 VELQUOR = sys.argv.pop(1)
 CASE = sys.argv.pop(1)
@@ -202,6 +202,24 @@ class VelquorEndToEnd(unittest.TestCase):
         due = next(i for i, t in enumerate(times) if t >= 3.9 - 1e-3)
         self.assertGreater(times[due] - times[due - 1], 0.5, f"frames drawn while waiting for the rules: {times}")
         self.assertLess(times[due], 4.2, "the rules screen is drawn when its time is due")
+
+    def test_minimised(self):
+        manager = window_manager()
+        self.addCleanup(manager.wait)
+        self.addCleanup(manager.terminate)
+        window = self.start("--log-frames")  # a first run: the reveal takes 2.28 s
+        wait_until(lambda: frame_times(window), "no frame was drawn")
+        window.xdotool("windowminimize", window.id)
+        drawn = len(frame_times(window))
+        time.sleep(0.5)  # the minimise reaches the game
+        minimised = len(frame_times(window))
+        time.sleep(3)
+        self.assertEqual(len(frame_times(window)), minimised, "frames were drawn while minimised")
+        self.assertLess(minimised - drawn, 40, "the reveal went on drawing after the minimise")
+        window.xdotool("windowactivate", "--sync", window.id)
+        # The reveal's remaining cubes come one a frame once the window is back.
+        wait_until(lambda: len(frame_times(window)) > minimised + 20, "the reveal did not go on")
+        self.assertEqual(window.close(), 0)
 
 
 if __name__ == "__main__":

@@ -168,6 +168,28 @@ class Window:
         self.log.close()
 
 
+def window_manager():
+    """Starts openbox on the current display and waits until it manages windows
+    (it owns the WM_S0 selection then); a bare Xvfb cannot minimise a window."""
+    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = x11.XGetSelectionOwner.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    try:
+        selection = x11.XInternAtom(display, b"WM_S0", 0)
+        wait_until(lambda: manager.poll() is not None or x11.XGetSelectionOwner(display, selection),
+                   "openbox did not start")
+    finally:
+        x11.XCloseDisplay(display)
+    if manager.poll() is not None:
+        raise AssertionError(f"openbox ended at start with {manager.returncode}")
+    return manager
+
+
 def store_values(path):
     with sqlite3.connect(path) as db:
         return dict(db.execute("SELECT key, value FROM settings"))
