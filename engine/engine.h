@@ -51,7 +51,7 @@ class Engine final : public platform::Platform {
   // exposed, shown again, or the store changed under it).
   void requestFrame() { frameRequested_ = true; }
   // The next press of the primary pointer begins on `target`, whatever stands
-  // in front of it (scripts press a cube by its number).
+  // in front of it (a script names the object it presses).
   void pressNextOn(platform::Object& target) { forcedPressTarget_ = &static_cast<Object&>(target); }
 
   Scene* scene() const { return scene_.get(); }

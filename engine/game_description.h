@@ -1,5 +1,7 @@
-// What every backend's run function takes: the game as a title, its scenes,
-// the scene it opens with and its version. Each app/*_main.cpp hands one to a backend.
+// What every backend's run function takes: the game as a title, a line that
+// says what it is (for a backend's help), its scenes, the scene it opens with,
+// the tiles its boxes and swatches show, and its version. Each app/*_main.cpp
+// hands one to a backend.
 #pragma once
 
 #include <string>
@@ -7,13 +9,16 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/tile_set.h"
 
 namespace velquor::engine {
 
 struct GameDescription {
   std::string title;
+  std::string summary;
   std::vector<std::pair<std::string, Engine::SceneBuilder>> scenes;
   std::string firstScene;
+  render::TileSet tiles;
   std::string version = {};  // the line --version prints, such as "velquor 0.1.0\n"
 };
 

@@ -120,9 +120,8 @@ Object& Scene::createObject(std::string name, platform::Object* parent) {
   return *objects_.back();
 }
 
-const platform::Material& Scene::createMaterial(std::string name, int look, bool fixed) {
-  materials_.push_back(
-      std::make_unique<platform::Material>(platform::Material{std::move(name), look, fixed}));
+const platform::Material& Scene::createMaterial(std::string name, int tile) {
+  materials_.push_back(std::make_unique<platform::Material>(platform::Material{std::move(name), tile}));
   return *materials_.back();
 }
 

@@ -96,7 +96,7 @@ class Scene final : public platform::Scene {
 
   platform::Platform& platform() const override { return *platform_; }
   Object& createObject(std::string name, platform::Object* parent = nullptr) override;
-  const platform::Material& createMaterial(std::string name, int look, bool fixed = false) override;
+  const platform::Material& createMaterial(std::string name, int tile) override;
   platform::Camera* mainCamera() const override { return mainCamera_; }
   void setMainCamera(platform::Camera& camera) override { mainCamera_ = &camera; }
   void setStartOrder(std::vector<std::type_index> order) override { startOrder_ = std::move(order); }

@@ -1,4 +1,4 @@
-// The settings store's file on the desktop (and for scripts given --store):
+// The settings store's file on the desktop (and for scripts run with --store):
 // an SQLite database with one table of integer settings. Each save is one
 // transaction, so a crash or power loss leaves either the old or the new state.
 #pragma once

@@ -206,7 +206,7 @@ class Scene {
 
   // A new active object at the origin of its parent, or of the world.
   virtual Object& createObject(std::string name, Object* parent = nullptr) = 0;
-  virtual const Material& createMaterial(std::string name, int look, bool fixed = false) = 0;
+  virtual const Material& createMaterial(std::string name, int tile) = 0;
 
   virtual Camera* mainCamera() const = 0;
   virtual void setMainCamera(Camera& camera) = 0;
@@ -224,15 +224,13 @@ inline Platform& Component::platform() const { return object_->scene().platform(
 
 //---- Parts ------------------------------------------------------------------
 
-// A cube's look. `look` is the colour index it shows (0 grey, 1..4 the puzzle
-// colours); `fixed` marks a colour that the puzzle gives.
+// How a renderer's box looks: the index of the game's tile its faces show.
 struct Material {
   std::string name;
-  int look = 0;
-  bool fixed = false;
+  int tile = 0;
 };
 
-// Draws its object as a cube of unit size (scaled by the object's transform).
+// Draws its object as a box of unit size (scaled by the object's transform).
 class Renderer : public Component {
  public:
   explicit Renderer(const Material* material = nullptr) : material_(material) {}
@@ -282,13 +280,15 @@ class Label : public Widget {
   Align align = Align::Centre;
 };
 
-// A filled rectangle that blocks presses to what lies beneath it. A panel with
-// a swatch (colour index 1..4) is drawn as that puzzle colour with its symbol.
+// A filled rectangle that blocks presses to what lies beneath it. A panel
+// with a swatch shows that tile of the game's tiles instead, with rounded
+// corners and its colour's opacity.
 class Panel : public Widget {
  public:
+  static constexpr int kNoSwatch = -1;
   explicit Panel(Color fill = {0, 0, 0, 0.8f}) : color(fill) {}
   Color color;
-  int swatch = 0;
+  int swatch = kNoSwatch;  // a tile index
 };
 
 class Button : public Widget {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "looks/looks.h"
 #include "platform/platform.h"
 #include "play/klikkleur.h"
 
@@ -18,40 +19,42 @@ constexpr float kCubeSize = 0.9f;    // below the unit spacing, so a gap shows b
 constexpr float kStartTurnY = 30;
 constexpr float kStartTurnX = -25;
 
-struct Looks {
+struct CubeLooks {
   std::array<const platform::Material*, Basisspel::kLookCount> start;
   std::vector<const platform::Material*> cycle;
 };
 
-Looks createLooks(platform::Scene& scene) {
-  Looks looks;
-  const platform::Material* grey = &scene.createMaterial("Grijs", 0);
-  looks.start[0] = grey;
-  looks.cycle.push_back(grey);
+CubeLooks createLooks(platform::Scene& scene) {
+  CubeLooks made;
+  const platform::Material* grey = &scene.createMaterial("Grijs", looks::tileOf(0, false));
+  made.start[0] = grey;
+  made.cycle.push_back(grey);
   for (int colour = 1; colour < Basisspel::kLookCount; ++colour) {
-    looks.start[colour] = &scene.createMaterial("Gegeven" + std::to_string(colour), colour, true);
-    looks.cycle.push_back(&scene.createMaterial("Kleur" + std::to_string(colour), colour));
+    made.start[colour] =
+        &scene.createMaterial("Gegeven" + std::to_string(colour), looks::tileOf(colour, true));
+    made.cycle.push_back(
+        &scene.createMaterial("Kleur" + std::to_string(colour), looks::tileOf(colour, false)));
   }
-  return looks;
+  return made;
 }
 }  // namespace
 
 Cube buildCube(platform::Scene& scene, Eindespel& eindespel) {
   Cube cube;
   cube.kubusSpel = &scene.createObject("KubusSpel");
-  const Looks looks = createLooks(scene);
-  cube.aanvangKleur = looks.start;
+  const CubeLooks cubeLooks = createLooks(scene);
+  cube.aanvangKleur = cubeLooks.start;
 
   for (int n = 1; n <= kCubeCount; ++n) {
     platform::Object& kubus = scene.createObject("Kubus" + std::to_string(n), cube.kubusSpel);
     const GridPoint place = kCubePlace[n];
     kubus.setLocalPosition(Vec3(place.x, place.y, place.z) - Vec3(kGridCentre));
     kubus.setLocalScale(Vec3(kCubeSize));
-    kubus.addComponent<platform::Renderer>(looks.start[0]);
+    kubus.addComponent<platform::Renderer>(cubeLooks.start[0]);
     kubus.addComponent<platform::BoxCollider>();
     auto& klik = kubus.addComponent<Klikkleur>();
     klik.kubusNummer = n;
-    klik.drukKleur = looks.cycle;
+    klik.drukKleur = cubeLooks.cycle;
     klik.spelEinde = &eindespel;
     cube.kubussen[n] = &kubus;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_end/eindespel.h"
+#include "looks/looks.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "play/rotatie.h"
@@ -169,7 +170,7 @@ void buildRulesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& sc
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
       Panel& square = b.panel(screen, "Voorbeeld" + std::to_string(4 * r + c + 1), {1, 1, 1, 1});
-      square.swatch = kExampleFace[r][c];
+      square.swatch = looks::tileOf(kExampleFace[r][c], false);
       w.example[4 * r + c] = &square;
     }
   menu.WebsiteText = w.website = &b.label(screen, "WebsiteText");

@@ -7,6 +7,7 @@
 
 #include "board/opslag_spellen.h"
 #include "game_end/eindespel.h"
+#include "looks/looks.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 
@@ -61,7 +62,7 @@ bool isGiven(int cubeNumber) {
 
 Json look(const Object& cube) {
   const auto* renderer = cube.component<platform::Renderer>();
-  return renderer && renderer->material() ? Json(renderer->material()->look) : Json(nullptr);
+  return renderer && renderer->material() ? Json(looks::colourOf(renderer->material()->tile)) : Json(nullptr);
 }
 
 // In cube-number order: n, active (shown, so press-cube can reach it), given,

@@ -17,7 +17,7 @@ namespace velquor::desktop {
 
 class SdlInput {
  public:
-  // The window in points (where mouse events are given) and in pixels.
+  // The window in points (where mouse events arrive) and in pixels.
   void setGeometry(platform::Vec2 windowSize, platform::Vec2 drawableSize);
   // Passes `event` on to `queue` when it is input; false when it is not.
   bool handle(const SDL_Event& event, engine::InputQueue& queue);

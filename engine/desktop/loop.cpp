@@ -204,8 +204,9 @@ int run(const engine::GameDescription& game, const DesktopOptions& options) {
   auto window = Window::open({game.title, options.width, options.height, options.frames == 0}, error);
   if (!window) return failStart(host, "cannot open a GL ES 3.0 or GL 3.3 window: " + error);
   host.log(window->description() + (window->vsync() ? ", vsync" : ", no vsync"));
-  auto renderer = render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
-                                                {.desktopGl = window->desktopGl()}, std::move(font), error);
+  auto renderer =
+      render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
+                                    {.desktopGl = window->desktopGl()}, std::move(font), game.tiles, error);
   if (!renderer) return failStart(host, "cannot draw: " + error);
   const int code = DesktopGame(options, host, *window, *renderer).run(game);
   renderer.reset();
@@ -223,7 +224,7 @@ int run(const engine::GameDescription& game, int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::fputs(optionsHelp(program).c_str(), stdout);
+    std::fputs(optionsHelp(program, game.summary).c_str(), stdout);
     return 0;
   }
   if (parsed.options.version) {

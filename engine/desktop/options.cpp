@@ -71,10 +71,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
-std::string optionsHelp(const std::string& program) {
-  return "Usage: " + program +
-         " [OPTION]...\n"
-         "Velquor: colour the 4x4x4 cube so that every line holds four different colours.\n"
+std::string optionsHelp(const std::string& program, const std::string& summary) {
+  return "Usage: " + program + " [OPTION]...\n" + summary +
+         "\n"
          "\n"
          "  --windowed WxH     play in a window of W by H points instead of full screen\n"
          "  --lang CODE        use the texts of another language (nl, es, fr; others: English)\n"

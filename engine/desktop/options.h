@@ -23,6 +23,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
-std::string optionsHelp(const std::string& program);
+// The help text: the usage line, the game's `summary`, then every option.
+std::string optionsHelp(const std::string& program, const std::string& summary);
 
 }  // namespace velquor::desktop

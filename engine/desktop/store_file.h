@@ -1,5 +1,5 @@
 // Where the desktop keeps the settings store: settings.db in the user's data
-// folder (SDL_GetPrefPath), or a file given on the command line.
+// folder (SDL_GetPrefPath), or a file named on the command line.
 #pragma once
 
 #include <functional>

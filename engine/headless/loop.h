@@ -1,4 +1,4 @@
-// The headless backend's loop: virtual time in frames of a fixed step, run
+// The headless backend's loop: virtual time in frames of a constant step, run
 // when a script or test says so, counted as an integer so that no rounding
 // builds up over a long run.
 #pragma once

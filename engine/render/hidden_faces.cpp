@@ -15,7 +15,7 @@ bool sameShape(const glm::mat4& a, const glm::mat4& b) {
   return true;
 }
 
-// The face whose normal points at `offset`, given in the cube's own units
+// The face whose normal points at `offset`, measured in the box's own units
 // (1 along an axis for a touching neighbour); -1 when the offset is not in
 // line with a face or is too long.
 int faceTowards(const glm::vec3& offset) {

@@ -1,11 +1,12 @@
 #include "engine/render/scene_renderer.h"
 
 #include <optional>
+#include <utility>
 
-#include "engine/render/cube_pass.h"
+#include "engine/render/box_pass.h"
 #include "engine/render/glyph_atlas.h"
-#include "engine/render/look_tiles_texture.h"
 #include "engine/render/multisample_target.h"
+#include "engine/render/tile_texture.h"
 #include "engine/render/widget_pass.h"
 
 namespace velquor::render {
@@ -15,10 +16,11 @@ constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
 }  // namespace
 
 struct SceneRenderer::Passes {
-  explicit Passes(const Gl& gl) : tiles(gl), cubes(gl, tiles), widgets(gl, atlas, tiles) {}
-  LookTilesTexture tiles;
+  Passes(const Gl& gl, TileSet tileSet)
+      : tiles(gl, std::move(tileSet)), boxes(gl, tiles), widgets(gl, atlas, tiles) {}
+  TileTexture tiles;
   GlyphAtlas atlas;
-  CubePass cubes;
+  BoxPass boxes;
   WidgetPass widgets;
   std::optional<MultisampleTarget> multisampled;
   int framesBegun = 0;  // counted up to the second, then left
@@ -28,21 +30,26 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const RenderTarget& target,
-                                                     std::vector<unsigned char> font, std::string& error) {
+                                                     std::vector<unsigned char> font, TileSet tiles,
+                                                     std::string& error) {
+  if (tiles.count < 1 || tiles.size < 1 || (tiles.size & (tiles.size - 1)) != 0 || !tiles.draw) {
+    error = "the game's tile set is empty or not square tiles of a power of two";
+    return nullptr;
+  }
   std::unique_ptr<SceneRenderer> renderer(new SceneRenderer());
   std::string missing;
   if (!loadGl(renderer->gl_, loader, missing)) {
     error = "the GL context lacks " + missing;
     return nullptr;
   }
-  renderer->passes_ = std::make_unique<Passes>(renderer->gl_);
+  renderer->passes_ = std::make_unique<Passes>(renderer->gl_, std::move(tiles));
   Passes& passes = *renderer->passes_;
   // The GPU's longest work first: it makes the buffers and the first frame's
   // program while the caller goes on.
   if (target.ownMultisampling) passes.multisampled.emplace(renderer->gl_).bind(target.drawable);
   passes.widgets.init(target.desktopGl);
   renderer->gl_.Flush();
-  passes.cubes.init(target.desktopGl);
+  passes.boxes.init(target.desktopGl);
   if (!passes.atlas.load(std::move(font))) {
     error = "the font is not a TrueType font";
     return nullptr;
@@ -54,7 +61,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   Passes& passes = *passes_;
   if (passes.framesBegun < 2 && ++passes.framesBegun == 2) {
     // The first frame is on its way: now the programs it did not need.
-    passes.cubes.startProgram();
+    passes.boxes.startProgram();
     passes.widgets.startPrograms();
     gl_.Flush();
   }
@@ -62,10 +69,10 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   // Laid out and uploaded before waiting for the shader programs, which the
   // driver may still be compiling.
   if (scene) {
-    passes.cubes.prepare(*scene);
+    passes.boxes.prepare(*scene);
     passes.widgets.prepare(*scene, engine.pressedButton());
   }
-  if (!passes.cubes.ready(error) || !passes.widgets.ready(error)) return false;
+  if (!passes.boxes.ready(error) || !passes.widgets.ready(error)) return false;
   const Gl& gl = gl_;
   if (passes.multisampled) passes.multisampled->bind(drawable);
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
@@ -81,13 +88,13 @@ void SceneRenderer::drawScene(const engine::Engine& engine, const engine::Scene&
   Passes& passes = *passes_;
   const Gl& gl = gl_;
 
-  // The cube mesh lists each face's corners counter-clockwise as seen from outside.
+  // The box mesh lists each face's corners counter-clockwise as seen from outside.
   gl.Enable(GL_DEPTH_TEST);
   gl.Enable(GL_CULL_FACE);
   gl.CullFace(GL_BACK);
   gl.FrontFace(GL_CCW);
   gl.Disable(GL_BLEND);
-  passes.cubes.draw(scene, engine.screenSize());
+  passes.boxes.draw(scene, engine.screenSize());
 
   gl.Disable(GL_DEPTH_TEST);
   gl.Disable(GL_CULL_FACE);

@@ -1,5 +1,5 @@
 // The renderer every backend shares: each frame it clears the screen, draws
-// the scene's cubes with depth testing, then its widgets on top. It uses only
+// the scene's boxes with depth testing, then its widgets on top. It uses only
 // GL ES 3.0 / WebGL2 functions, loaded through the backend's loader.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/tile_set.h"
 
 namespace velquor::render {
 
@@ -24,11 +25,12 @@ struct RenderTarget {
 
 class SceneRenderer {
  public:
-  // Null with the reason in `error` when a GL function or the font (TrueType
-  // bytes) is missing. The shader programs are built while the first frames
-  // are made, the first frame's own first.
+  // Null with the reason in `error` when a GL function, the font (TrueType
+  // bytes) or the game's tiles are missing. The shader programs are built
+  // while the first frames are made, the first frame's own first.
   static std::unique_ptr<SceneRenderer> create(GlLoader loader, const RenderTarget& target,
-                                               std::vector<unsigned char> font, std::string& error);
+                                               std::vector<unsigned char> font, TileSet tiles,
+                                               std::string& error);
   ~SceneRenderer();
 
   // Draws the engine's scene into a drawable of `drawable` pixels; false, with

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/render/look_tiles_texture.h"
 #include "engine/render/rounded_rect.h"
 #include "engine/render/shader_program.h"
 #include "platform/platform.h"
@@ -53,7 +52,7 @@ uniform sampler2D uGlyphs;
 void main() { fragColour = vec4(vColour.rgb, vColour.a * max(texture(uGlyphs, vTexture.xy).r, vTexture.z)); }
 )";
 
-// vTexture.z is the look (1..4) whose tile the swatch shows.
+// vTexture.z is the tile the swatch shows.
 constexpr const char* kSwatchMain = R"(
 uniform mediump sampler2DArray uTiles;
 void main() { fragColour = vec4(texture(uTiles, vTexture).rgb, vColour.a); }
@@ -104,7 +103,7 @@ void WidgetPass::init(bool desktopGl) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   floatAttribute(gl_, 0, 2, sizeof(Vertex), offsetof(Vertex, x));
   floatAttribute(gl_, 1, 3, sizeof(Vertex), offsetof(Vertex, u));
-  floatAttribute(gl_, 2, 4, sizeof(Vertex), offsetof(Vertex, red));
+  floatAttribute(gl_, 2, 4, sizeof(Vertex), offsetof(Vertex, r));
   gl_.GenBuffers(1, &indexBuffer_);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   gl_.BindVertexArray(0);
@@ -130,7 +129,7 @@ bool WidgetPass::ready(std::string& error) {
     program.screen = gl_.GetUniformLocation(id, "uScreen");
     gl_.UseProgram(id);
     if (run.kind == kFlat) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
-    if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kLookTilesUnit);
+    if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kTilesUnit);
     program.uniformsFound = true;
   }
   return true;
@@ -143,7 +142,7 @@ void WidgetPass::addRun(int kind, bool blend, std::size_t firstIndex) {
   runs_.back().indices += count;
 }
 
-void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int look) {
+void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int tile) {
   const Color c = clamped(colour);
   if (c.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
   points_.clear();
@@ -153,8 +152,8 @@ void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int look
   for (std::size_t i = firstIndex; i < indices_.size(); ++i) indices_[i] += base;
   for (const glm::vec2& p : points_)
     vertices_.push_back({p.x, p.y, (p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height,
-                         look > 0 ? static_cast<float>(look) : kPlainCoverage, c.r, c.g, c.b, c.a});
-  addRun(look > 0 ? kSwatch : kFlat, c.a < 1, firstIndex);
+                         tile != kNoTile ? static_cast<float>(tile) : kPlainCoverage, c.r, c.g, c.b, c.a});
+  addRun(tile != kNoTile ? kSwatch : kFlat, c.a < 1, firstIndex);
 }
 
 const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
@@ -199,13 +198,13 @@ void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pre
     } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
       const platform::ColorSet& set = button->colors;
       const Color state = !button->interactable ? set.disabled : button == pressed ? set.pressed : set.normal;
-      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f), 0);
+      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f));
     } else if (const auto* panel = dynamic_cast<const platform::Panel*>(widget)) {
-      if (panel->swatch >= 1 && panel->swatch <= 4)
+      if (panel->swatch >= 0 && panel->swatch < tiles_.count())
         addShape(panel->rect, {1, 1, 1, clamped(panel->color).a}, cornerRadius(panel->rect, 0.16f),
                  panel->swatch);
       else
-        addShape(panel->rect, panel->color, 0, 0);
+        addShape(panel->rect, panel->color, 0);
     }
   }
 }

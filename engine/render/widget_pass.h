@@ -1,7 +1,8 @@
-// Draws the scene's widgets over the cubes in component order (later on top):
-// panels, buttons in their state colour, labels, and colour swatches, all as
-// one batch of triangles. Colours are clamped to 0..1 as a GPU would. Text layout
-// is kept per label and redone only when its text, rectangle or size changes.
+// Draws the scene's widgets over the boxes in component order (later on top):
+// panels, buttons in their state colour, labels, and swatches (panels that
+// show one of the game's tiles), all as one batch of triangles. Colours are
+// clamped to 0..1 as a GPU would. Text layout is kept per label and redone
+// only when its text, rectangle or size changes.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -12,9 +13,9 @@
 
 #include "engine/render/gl_api.h"
 #include "engine/render/glyph_atlas.h"
-#include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/tile_texture.h"
 #include "engine/scene.h"
 #include "platform/platform.h"
 
@@ -22,8 +23,7 @@ namespace velquor::render {
 
 class WidgetPass {
  public:
-  WidgetPass(const Gl& gl, GlyphAtlas& atlas, LookTilesTexture& tiles)
-      : gl_(gl), atlas_(atlas), tiles_(tiles) {}
+  WidgetPass(const Gl& gl, GlyphAtlas& atlas, TileTexture& tiles) : gl_(gl), atlas_(atlas), tiles_(tiles) {}
   WidgetPass(const WidgetPass&) = delete;
   WidgetPass& operator=(const WidgetPass&) = delete;
   ~WidgetPass();
@@ -42,10 +42,10 @@ class WidgetPass {
  private:
   struct Vertex {
     float x, y;
-    // Glyph: bitmap position, 0; plain shape: anywhere, 1; swatch: tile
-    // position and look.
+    // Glyph: bitmap position, 0; plain shape: anywhere, 1; swatch: position
+    // within the tile, and the tile.
     float u, v, layer;
-    float red, green, blue, alpha;
+    float r, g, b, a;  // colour
   };
   // Consecutive triangles drawn by one program with blending on or off.
   struct Run {
@@ -59,6 +59,7 @@ class WidgetPass {
     GLint screen = -1;
   };
   static constexpr int kKinds = 2;  // plain shapes and glyphs, swatches
+  static constexpr int kNoTile = -1;
   struct CachedText {
     std::string text;
     platform::Rect rect;
@@ -69,15 +70,15 @@ class WidgetPass {
   void collect(const engine::Scene& scene, const platform::Button* pressed);
   // Has the indices from indices_[firstIndex] on drawn by `kind`.
   void addRun(int kind, bool blend, std::size_t firstIndex);
-  // A rounded rectangle, or with `look` 1..4 a swatch of that look.
-  void addShape(const platform::Rect& rect, platform::Color colour, float radius, int look);
+  // A rounded rectangle, or with a `tile` of the set a swatch of that tile.
+  void addShape(const platform::Rect& rect, platform::Color colour, float radius, int tile = kNoTile);
   void addLabel(const platform::Label& label);
   const TextLayout& layoutOf(const platform::Label& label);
   void upload();
 
   const Gl& gl_;
   GlyphAtlas& atlas_;
-  LookTilesTexture& tiles_;
+  TileTexture& tiles_;
   Program programs_[kKinds];
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;

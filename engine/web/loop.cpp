@@ -28,14 +28,14 @@ constexpr double kAnimationFramesAhead = 0.1;
 
 // The canvas's WebGL2 context and the renderer; null, with the page saying
 // why, when this browser cannot run the game.
-std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window) {
+std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const render::TileSet& tiles) {
   if (!window.makeWebGl2Context()) {
     showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
     return nullptr;
   }
   std::string error;
   auto renderer = render::SceneRenderer::create(
-      webGlFunction, {.ownMultisampling = true, .drawable = window.size()}, embeddedFont(), error);
+      webGlFunction, {.ownMultisampling = true, .drawable = window.size()}, embeddedFont(), tiles, error);
   if (!renderer) showCannotRun("Velquor cannot draw here: " + error);
   return renderer;
 }
@@ -43,14 +43,14 @@ std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window) {
 // Everything the page runs, made once and kept until the page goes; the
 // frame loop starts only when there is a renderer.
 struct WebGame {
-  explicit WebGame(const engine::GameDescription& game) {
+  explicit WebGame(const engine::GameDescription& game) : tiles(game.tiles) {
     if (!renderer) return;
     window.onResize([this](platform::Vec2 size, float ratio) {
       engine.resize(size, ratio);
       loop.wake();
     });
     engine::startGame(engine, game);
-    hook = std::make_unique<TestHook>(engine, window, loop);
+    hook = std::make_unique<TestHook>(engine, window, loop, tiles);
     loop.start();
   }
 
@@ -67,9 +67,10 @@ struct WebGame {
   // Sized before the context is made, so the browser allocates one drawing
   // buffer rather than a small one and then the real one.
   Window window{kCanvas};
+  render::TileSet tiles;
   // Made before the rest, so that the GPU makes the renderer's buffers and
   // first shader program while the game is set up.
-  std::unique_ptr<render::SceneRenderer> renderer = makeRenderer(window);
+  std::unique_ptr<render::SceneRenderer> renderer = makeRenderer(window, tiles);
   WebHost host;
   engine::SettingsStore store{openStoreFile(kStoreKey, [this](auto line) { log(line); }),
                               [this](auto line) { log(line); }};

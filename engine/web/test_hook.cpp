@@ -28,8 +28,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velquor_test_state(void* hook) {
   return static_cast<TestHook*>(hook)->stateJson();
 }
 
-TestHook::TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop)
-    : engine_(engine), window_(window), loop_(loop) {
+TestHook::TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
+                   const render::TileSet& tiles)
+    : engine_(engine), window_(window), loop_(loop), tiles_(tiles) {
   velquor_install_test_hook(this);
 }
 
@@ -48,19 +49,18 @@ const char* TestHook::stateJson() {
   json_ += ",\"cubes\":[";
   const platform::Object* carrier = nullptr;
   for (const platform::Renderer* renderer : scene->renderers()) {
-    const platform::Object& cube = renderer->object();
-    carrier = cube.parent();
-    const platform::Vec2 centre = engine_.project(cube.position());
+    const platform::Object& box = renderer->object();
+    carrier = box.parent();
+    const platform::Vec2 centre = engine_.project(box.position());
     const platform::Vec2 css = window_.toCss(centre);
-    const platform::Material* material = renderer->material();
-    const bool shown = cube.activeInHierarchy() && renderer->enabled();
+    const int tile = renderer->material() ? renderer->material()->tile : 0;
+    const bool shown = box.activeInHierarchy() && renderer->enabled();
     if (json_.back() == '}') json_ += ',';
-    json_ += "{\"look\":" + std::to_string(material ? material->look : 0) +
-             ",\"fixed\":" + boolean(material && material->fixed) + ",\"shown\":" + boolean(shown) +
-             ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) +
-             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &cube) + ",\"at\":[" +
-             number(cube.localPosition().x) + "," + number(cube.localPosition().y) + "," +
-             number(cube.localPosition().z) + "]}";
+    json_ += "{" + (tiles_.describe ? tiles_.describe(tile) : "\"tile\":" + std::to_string(tile)) +
+             ",\"shown\":" + boolean(shown) + ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) +
+             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &box) + ",\"at\":[" +
+             number(box.localPosition().x) + "," + number(box.localPosition().y) + "," +
+             number(box.localPosition().z) + "]}";
   }
   json_ += "]";
   if (carrier) {

@@ -8,20 +8,21 @@
 //   pixelRatio  drawing-buffer pixels to a CSS pixel (devicePixelRatio, at most 2)
 //   language    the system language the game is told (two letters or "")
 //   fov         the main camera's vertical field of view, degrees
-//   rotation    [x, y, z, w]: world rotation of the object carrying the cubes
-//   cubes       one entry per drawn cube, in cube-number order:
-//               look   colour index shown (0 grey, 1..4)
-//               fixed  true for a given colour
-//               shown  true while the cube is active
+//   rotation    [x, y, z, w]: world rotation of the object carrying the boxes
+//   cubes       one entry per drawn box, in the order they were made:
+//               the members the game's tile set describes its tile with
+//               (TileSet::describe), or else tile  the tile index
+//               shown  true while the box is active
 //               x, y   its centre on the page, CSS pixels from the top left
-//               front  true when a press at (x, y) lands on this very cube
-//               at     [x, y, z]: its place in the cube it belongs to
+//               front  true when a press at (x, y) lands on this very box
+//               at     [x, y, z]: its place in the object that carries it
 // The scene is read at the moment of the call; nothing in the game changes.
 #pragma once
 
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/render/tile_set.h"
 #include "engine/web/loop.h"
 #include "engine/web/window.h"
 
@@ -30,7 +31,8 @@ namespace velquor::web {
 class TestHook {
  public:
   // Installs window.velquorState; lives as long as the page.
-  TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop);
+  TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
+           const render::TileSet& tiles);
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
 
@@ -41,6 +43,7 @@ class TestHook {
   const engine::Engine& engine_;
   const Window& window_;
   const MainLoop& loop_;
+  const render::TileSet& tiles_;
   std::string json_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/driver/headless_game.h"
+#include "looks/looks.h"
 #include "progress/progress_keys.h"
 #include "scene/spel1.h"
 #include "tests/support/expected_play.h"
@@ -30,9 +31,9 @@ TEST(SetUp, BuildsHetSpelAndTheStartLooksFromTheRecord) {
     int givenLooks = 0;
     for (int n = 1; n <= kCubeCount; ++n) {
       const platform::Material* look = game.cube(n).component<platform::Renderer>()->material();
-      EXPECT_EQ(look->look, expected[n]) << "cube " << n;
-      EXPECT_EQ(look->fixed, expected[n] > 0) << "cube " << n;
-      givenLooks += look->fixed;
+      EXPECT_EQ(looks::colourOf(look->tile), expected[n]) << "cube " << n;
+      EXPECT_EQ(looks::isGiven(look->tile), expected[n] > 0) << "cube " << n;
+      givenLooks += looks::isGiven(look->tile);
     }
     EXPECT_EQ(givenLooks, static_cast<int>(known.record.size() / 2));
   }

@@ -32,7 +32,7 @@ TEST(DesktopOptions, EveryOptionIsRead) {
 TEST(DesktopOptions, HelpListsEveryOption) {
   EXPECT_TRUE(parseOptions({"--help"}).options.help);
   EXPECT_TRUE(parseOptions({"--version"}).options.version);
-  const std::string help = optionsHelp("velquor");
+  const std::string help = optionsHelp("velquor", "Velquor: a game.");
   for (const char* option :
        {"--windowed", "--lang", "--store", "--no-mouse-touch", "--frames", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/desktop/loop.h"
+#include "looks/looks.h"
 #include "platform/platform.h"
 
 namespace {
@@ -29,22 +30,22 @@ void buildSample(platform::Scene& scene) {
   eye.setLocalPosition({0, 0, -12});
   scene.setMainCamera(eye.addComponent<platform::Camera>(60));
 
-  std::vector<const platform::Material*> looks;
+  std::vector<const platform::Material*> cycle;
   for (int look = 0; look <= 4; ++look)
-    looks.push_back(&scene.createMaterial("Look" + std::to_string(look), look));
-  const platform::Material& given = scene.createMaterial("Given", 2, true);
+    cycle.push_back(&scene.createMaterial("Look" + std::to_string(look), looks::tileOf(look, false)));
+  const platform::Material& given = scene.createMaterial("Given", looks::tileOf(2, true));
 
   platform::Object& row = scene.createObject("Row");
   row.rotate({0, 1, 0}, 30);
   row.rotate({1, 0, 0}, -20);
-  const std::vector<const platform::Material*> rowLooks{looks[1], &given, looks[0], looks[3], looks[4]};
+  const std::vector<const platform::Material*> rowLooks{cycle[1], &given, cycle[0], cycle[3], cycle[4]};
   for (int i = 0; i < 5; ++i) {
     platform::Object& cube = scene.createObject("Cube" + std::to_string(i), &row);
     cube.setLocalPosition({static_cast<float>(i - 2) * 1.6f, 0, 0});
     cube.setLocalScale(platform::Vec3(i == 2 ? 1.4f : 1.0f));
     cube.addComponent<platform::Renderer>(rowLooks[static_cast<std::size_t>(i)]);
     cube.addComponent<platform::BoxCollider>();
-    if (i == 2) cube.addComponent<TapCounter>().looks = looks;
+    if (i == 2) cube.addComponent<TapCounter>().looks = cycle;
   }
 
   auto& title = scene.createObject("Title").addComponent<platform::Label>("Sample ÉÀ");
@@ -63,5 +64,7 @@ void buildSample(platform::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return desktop::run({"Sample", {{"Sample", buildSample}}, "Sample"}, argc, argv);
+  const render::TileSet tiles{.count = looks::kTileCount, .size = looks::kTileSize, .draw = looks::drawTiles};
+  return desktop::run(
+      {"Sample", "Sample: a row of cubes to tap.", {{"Sample", buildSample}}, "Sample", tiles}, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver/headless_game.h"
+#include "looks/looks.h"
 #include "tests/support/expected_play.h"
 
 namespace velquor::testing {
@@ -58,7 +59,7 @@ TEST_F(Colouring, FiveTapsRunThroughTheFiveLooksAndBackToGrey) {
     EXPECT_EQ(klik.Volgorde, expected);
     EXPECT_EQ(game.board()[kFreeCube], expected);
     EXPECT_EQ(renderer.material(), klik.drukKleur[expected]);
-    EXPECT_EQ(renderer.material()->look, expected);
+    EXPECT_EQ(looks::colourOf(renderer.material()->tile), expected);
     EXPECT_EQ(game.host().logLines.back(), std::to_string(expected));
   }
   EXPECT_EQ(renderer.material(), game.find<Basisspel>().aanvangKleur[0]);

@@ -8,6 +8,7 @@
 
 #include "app/driver/headless_game.h"
 #include "game_end/eindespel.h"
+#include "looks/looks.h"
 #include "platform/platform.h"
 #include "tests/support/expected_play.h"
 
@@ -84,8 +85,8 @@ TEST_F(CubeScene, EachCubeIsWiredToTheControllersComponents) {
   ASSERT_NE(eindespel.Eindscherm, nullptr);
   EXPECT_NE(basisspel.object().parent(), &game.object("KubusSpel"));
   for (int look = 0; look < Basisspel::kLookCount; ++look) {
-    EXPECT_EQ(basisspel.aanvangKleur[look]->look, look);
-    EXPECT_EQ(basisspel.aanvangKleur[look]->fixed, look > 0);
+    EXPECT_EQ(looks::colourOf(basisspel.aanvangKleur[look]->tile), look);
+    EXPECT_EQ(looks::isGiven(basisspel.aanvangKleur[look]->tile), look > 0);
   }
   for (int n = 1; n <= kCubeCount; ++n) {
     SCOPED_TRACE("cube " + std::to_string(n));
@@ -99,8 +100,8 @@ TEST_F(CubeScene, EachCubeIsWiredToTheControllersComponents) {
     ASSERT_EQ(klik.drukKleur.size(), 5u);
     EXPECT_EQ(klik.drukKleur[0], basisspel.aanvangKleur[0]);
     for (int look = 0; look < 5; ++look) {
-      EXPECT_EQ(klik.drukKleur[look]->look, look);
-      EXPECT_FALSE(klik.drukKleur[look]->fixed);
+      EXPECT_EQ(looks::colourOf(klik.drukKleur[look]->tile), look);
+      EXPECT_FALSE(looks::isGiven(klik.drukKleur[look]->tile));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/driver/headless_game.h"
+#include "looks/looks.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 
@@ -104,11 +105,13 @@ TEST(Screens, TheExampleIsASolvedFaceOfFourColours) {
   std::array<std::array<int, 4>, 4> face{};
   int squares = 0;
   for (const platform::Panel* panel : game.scene().componentsOfType<platform::Panel>())
-    if (panel->swatch != 0 && under(panel->object(), game.object("Uitlegscherm"))) ++squares;
+    if (panel->swatch != platform::Panel::kNoSwatch && under(panel->object(), game.object("Uitlegscherm")))
+      ++squares;
   ASSERT_EQ(squares, 16);
   for (int n = 1; n <= 16; ++n) {
     const auto* panel = game.object("Voorbeeld" + std::to_string(n)).component<platform::Panel>();
-    face[(n - 1) / 4][(n - 1) % 4] = panel->swatch;
+    ASSERT_FALSE(looks::isGiven(panel->swatch));
+    face[(n - 1) / 4][(n - 1) % 4] = looks::colourOf(panel->swatch);
   }
   for (int i = 0; i < 4; ++i) {
     std::set<int> row, column;

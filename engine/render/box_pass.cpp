@@ -1,4 +1,4 @@
-#include "engine/render/cube_pass.h"
+#include "engine/render/box_pass.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,8 @@
 
 #include "engine/picking.h"
 #include "engine/render/hidden_faces.h"
-#include "engine/render/look_tiles_texture.h"
-#include "engine/render/puzzle_looks.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/tile_texture.h"
 #include "platform/platform.h"
 
 namespace velquor::render {
@@ -67,18 +66,18 @@ layout(location = 3) in vec4 aWorld0;
 layout(location = 4) in vec4 aWorld1;
 layout(location = 5) in vec4 aWorld2;
 layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in vec2 aLook;  // tile, hidden faces' bits
+layout(location = 7) in vec2 aTile;  // tile, hidden faces' bits
 uniform mat4 uViewProjection;
 uniform vec3 uLight;
 uniform vec3 uEye;
 // Each face is flat and small: light it per corner, not per pixel.
 out vec2 vLight;  // diffuse factor, highlight
-out vec2 vFace;  // the look tile's coordinates
+out vec2 vFace;  // the tile's coordinates
 flat out float vTile;
 void main() {
-  // A face that looks straight at another cube goes behind the near plane,
+  // A face that looks straight at another box goes behind the near plane,
   // so the rasteriser drops it before touching a pixel.
-  if (mod(floor(aLook.y / exp2(aFace.z)), 2.0) > 0.5) {
+  if (mod(floor(aTile.y / exp2(aFace.z)), 2.0) > 0.5) {
     gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
     return;
   }
@@ -89,7 +88,7 @@ void main() {
   float shine = pow(max(dot(n, normalize(uLight + normalize(uEye - p.xyz))), 0.0), 32.0);
   vLight = vec2(0.42 + 0.62 * diffuse, 0.16 * shine);
   vFace = aFace.xy * 0.5 + 0.5;
-  vTile = aLook.x;
+  vTile = aTile.x;
   gl_Position = uViewProjection * p;
 }
 )";
@@ -102,20 +101,20 @@ flat in float vTile;
 uniform mediump sampler2DArray uTiles;
 out vec4 fragColour;
 void main() {
-  vec3 look = texture(uTiles, vec3(vFace, vTile)).rgb;
-  fragColour = vec4(look * vLight.x + vLight.y, 1.0);
+  vec3 tile = texture(uTiles, vec3(vFace, vTile)).rgb;
+  fragColour = vec4(tile * vLight.x + vLight.y, 1.0);
 }
 )";
 
 }  // namespace
 
-CubePass::~CubePass() {
+BoxPass::~BoxPass() {
   const GLuint buffers[3] = {meshBuffer_, indexBuffer_, instanceBuffer_};
   gl_.DeleteBuffers(3, buffers);
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-void CubePass::init(bool desktopGl) {
+void BoxPass::init(bool desktopGl) {
   program_.emplace(gl_, desktopGl, kVertexShader, kFragmentShader);
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -141,12 +140,12 @@ void CubePass::init(bool desktopGl) {
   gl_.BindVertexArray(0);
 }
 
-bool CubePass::ready(std::string& error) {
+bool BoxPass::ready(std::string& error) {
   if (instances_.empty() || uniformsFound_) return true;
   if (!program_->ready(error)) return false;
   const GLuint program = program_->id();
   gl_.UseProgram(program);
-  gl_.Uniform1i(gl_.GetUniformLocation(program, "uTiles"), kLookTilesUnit);
+  gl_.Uniform1i(gl_.GetUniformLocation(program, "uTiles"), kTilesUnit);
   viewProjection_ = gl_.GetUniformLocation(program, "uViewProjection");
   light_ = gl_.GetUniformLocation(program, "uLight");
   eye_ = gl_.GetUniformLocation(program, "uEye");
@@ -154,7 +153,7 @@ bool CubePass::ready(std::string& error) {
   return true;
 }
 
-void CubePass::collect(const engine::Scene& scene, const platform::Camera& camera) {
+void BoxPass::collect(const engine::Scene& scene, const platform::Camera& camera) {
   instances_.clear();
   depths_.clear();
   worlds_.clear();
@@ -163,10 +162,9 @@ void CubePass::collect(const engine::Scene& scene, const platform::Camera& camer
     const engine::Object& object = engine::objectOf(*renderer);
     if (!renderer->enabled() || !object.activeInHierarchy()) continue;
     const platform::Material* material = renderer->material();
-    const int look = material ? std::clamp(material->look, 0, 4) : 0;
-    const bool fixed = material && material->fixed && look > 0;
+    const int tile = material ? std::clamp(material->tile, 0, tiles_.count() - 1) : 0;
     worlds_.push_back(object.worldMatrix());
-    instances_.push_back({worlds_.back(), static_cast<float>(lookTile(look, fixed)), 0});
+    instances_.push_back({worlds_.back(), static_cast<float>(tile), 0});
     depths_.push_back(glm::dot(object.position() - eye.position(), eye.forward()));
   }
   const std::vector<std::uint8_t> hidden = hiddenFaces(worlds_);
@@ -182,7 +180,7 @@ void CubePass::collect(const engine::Scene& scene, const platform::Camera& camer
   instances_.swap(sorted);
 }
 
-void CubePass::prepare(const engine::Scene& scene) {
+void BoxPass::prepare(const engine::Scene& scene) {
   instances_.clear();
   const platform::Camera* camera = scene.mainCamera();
   if (!camera) return;
@@ -196,11 +194,11 @@ void CubePass::prepare(const engine::Scene& scene) {
   gl_.BindVertexArray(0);
 }
 
-void CubePass::draw(const engine::Scene& scene, platform::Vec2 screen) {
+void BoxPass::draw(const engine::Scene& scene, platform::Vec2 screen) {
   const platform::Camera* camera = scene.mainCamera();
   if (!camera || instances_.empty()) return;
   const platform::Object& eye = camera->object();
-  // Light from above left, in front of the cube, wherever the camera stands.
+  // Light from above left, in front of the boxes, wherever the camera stands.
   const Vec3 light = glm::normalize(eye.up() * 0.75f - eye.right() * 0.45f - eye.forward() * 0.9f);
   const Vec3 eyePosition = eye.position();
   const glm::mat4 viewProjection = engine::viewProjection(*camera, screen);

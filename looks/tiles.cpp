@@ -1,11 +1,34 @@
-#include "engine/render/puzzle_looks.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
-namespace velquor::render {
+#include "looks/looks.h"
+
+namespace velquor::looks {
 
 namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+// By colour index: 0 grey; 1 blue, 2 orange, 3 yellow, 4 purple.
+constexpr std::array<Rgb, kColours> kLookColours{{
+    {0.72f, 0.74f, 0.78f},
+    {0.12f, 0.44f, 0.80f},
+    {0.93f, 0.52f, 0.06f},
+    {0.96f, 0.85f, 0.23f},
+    {0.76f, 0.40f, 0.72f},
+}};
+// The symbol's colour on each look: light on the dark colours, dark on the light.
+constexpr std::array<Rgb, kColours> kSymbolColours{{
+    {0.72f, 0.74f, 0.78f},
+    {1.00f, 1.00f, 1.00f},
+    {0.36f, 0.18f, 0.00f},
+    {0.42f, 0.33f, 0.00f},
+    {1.00f, 1.00f, 1.00f},
+}};
 
 // std::hypot guards against overflow these small values never reach, and
 // costs the web build several times as much.
@@ -61,11 +84,11 @@ Rgb mix(Rgb a, Rgb b, float t) {
 
 }  // namespace
 
-std::vector<unsigned char> drawLookTiles() {
-  constexpr int n = kLookTileSize;
+std::vector<unsigned char> drawTiles() {
+  constexpr int n = kTileSize;
   constexpr float texel = 2.0f / n;
   constexpr std::size_t tileBytes = static_cast<std::size_t>(n) * n * 4;
-  std::vector<unsigned char> rgba(kLookTiles * tileBytes);
+  std::vector<unsigned char> rgba(kTileCount * tileBytes);
   auto store = [&](int tile, std::size_t at, Rgb colour) {
     unsigned char* out = rgba.data() + static_cast<std::size_t>(tile) * tileBytes + at;
     for (float channel : {colour.r, colour.g, colour.b, 1.0f})
@@ -73,7 +96,7 @@ std::vector<unsigned char> drawLookTiles() {
   };
   // Every look is symmetric about the tile's upright centre line: each texel
   // of the left half is worked out once and mirrored.
-  for (int look = 0; look < 5; ++look)
+  for (int look = 0; look < kColours; ++look)
     for (int row = 0; row < n; ++row)
       for (int column = 0; column < n / 2; ++column) {
         const float x = (static_cast<float>(column) + 0.5f) * texel - 1;
@@ -88,11 +111,11 @@ std::vector<unsigned char> drawLookTiles() {
         const Rgb given = scaled(colour, 1 - 0.45f * coverage(std::abs(edge - 0.74f) - 0.05f, texel));
         for (const int at : {column, n - 1 - column}) {
           const std::size_t texelAt = (static_cast<std::size_t>(row) * n + static_cast<std::size_t>(at)) * 4;
-          store(lookTile(look, false), texelAt, colour);
-          store(lookTile(look, true), texelAt, given);
+          store(look, texelAt, colour);
+          store(kColours + look, texelAt, given);
         }
       }
   return rgba;
 }
 
-}  // namespace velquor::render
+}  // namespace velquor::looks

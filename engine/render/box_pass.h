@@ -1,6 +1,6 @@
-// Draws every active object with an enabled Renderer as a cube of unit size
-// in one instanced draw: lit faces with a darkened rim so each face's grid
-// reads at a glance, the colour's symbol, and a frame on the given cubes.
+// Draws every active object with an enabled Renderer as a box of unit size
+// in one instanced draw: lit faces, each showing the tile of the game's set
+// that the renderer's material names.
 #pragma once
 
 #include <optional>
@@ -8,25 +8,25 @@
 #include <vector>
 
 #include "engine/render/gl_api.h"
-#include "engine/render/look_tiles_texture.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/tile_texture.h"
 #include "engine/scene.h"
 #include "platform/platform.h"
 
 namespace velquor::render {
 
-class CubePass {
+class BoxPass {
  public:
-  CubePass(const Gl& gl, LookTilesTexture& tiles) : gl_(gl), tiles_(tiles) {}
-  CubePass(const CubePass&) = delete;
-  CubePass& operator=(const CubePass&) = delete;
-  ~CubePass();
+  BoxPass(const Gl& gl, TileTexture& tiles) : gl_(gl), tiles_(tiles) {}
+  BoxPass(const BoxPass&) = delete;
+  BoxPass& operator=(const BoxPass&) = delete;
+  ~BoxPass();
 
   // Makes the buffers; the shader program is built when first needed.
   void init(bool desktopGl);
   // Has the driver build the program ahead of need.
   void startProgram() { program_->start(); }
-  // Gathers the frame's cubes and uploads them; ready() then has the program
+  // Gathers the frame's boxes and uploads them; ready() then has the program
   // they need (false with the compiler's message), and draw() draws them.
   void prepare(const engine::Scene& scene);
   bool ready(std::string& error);
@@ -35,13 +35,13 @@ class CubePass {
  private:
   struct Instance {
     glm::mat4 world;
-    float tile;         // lookTile()
+    float tile;         // the material's, within the tile set
     float hiddenFaces;  // hiddenFaces() bits
   };
   void collect(const engine::Scene& scene, const platform::Camera& camera);
 
   const Gl& gl_;
-  LookTilesTexture& tiles_;
+  TileTexture& tiles_;
   std::optional<ShaderProgram> program_;
   bool uniformsFound_ = false;
   GLuint vertexArray_ = 0;
