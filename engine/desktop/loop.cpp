@@ -23,7 +23,7 @@ namespace velquor::desktop {
 namespace {
 
 constexpr double kPacedFrameSeconds = 1.0 / 60;
-// The longest sleep between looks at the quit signals: a signal that lands
+// The longest sleep between checks of the quit signals: a signal that lands
 // just before the wait begins is seen this late at worst.
 constexpr double kLongestSleepSeconds = 0.25;
 
