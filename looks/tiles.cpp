@@ -13,21 +13,17 @@ struct Rgb {
   float r, g, b;
 };
 
-// By colour index: 0 grey; 1 blue, 2 orange, 3 yellow, 4 purple.
-constexpr std::array<Rgb, kColours> kLookColours{{
-    {0.72f, 0.74f, 0.78f},
-    {0.12f, 0.44f, 0.80f},
-    {0.93f, 0.52f, 0.06f},
-    {0.96f, 0.85f, 0.23f},
-    {0.76f, 0.40f, 0.72f},
-}};
-// The symbol's colour on each look: light on the dark colours, dark on the light.
-constexpr std::array<Rgb, kColours> kSymbolColours{{
-    {0.72f, 0.74f, 0.78f},
-    {1.00f, 1.00f, 1.00f},
-    {0.36f, 0.18f, 0.00f},
-    {0.42f, 0.33f, 0.00f},
-    {1.00f, 1.00f, 1.00f},
+// By colour index: 0 grey; 1 blue, 2 orange, 3 yellow, 4 purple. The
+// symbol is light on the dark colours, dark on the light ones.
+struct Look {
+  Rgb face, symbol;
+};
+constexpr std::array<Look, kColours> kLooks{{
+    {{0.72f, 0.74f, 0.78f}, {0.72f, 0.74f, 0.78f}},
+    {{0.12f, 0.44f, 0.80f}, {1.00f, 1.00f, 1.00f}},
+    {{0.93f, 0.52f, 0.06f}, {0.36f, 0.18f, 0.00f}},
+    {{0.96f, 0.85f, 0.23f}, {0.42f, 0.33f, 0.00f}},
+    {{0.76f, 0.40f, 0.72f}, {1.00f, 1.00f, 1.00f}},
 }};
 
 // std::hypot guards against overflow these small values never reach, and
@@ -102,9 +98,9 @@ std::vector<unsigned char> drawTiles() {
         const float x = (static_cast<float>(column) + 0.5f) * texel - 1;
         const float y = (static_cast<float>(row) + 0.5f) * texel - 1;
         const float edge = std::max(std::abs(x), std::abs(y));
-        Rgb colour = kLookColours[static_cast<std::size_t>(look)];
-        if (look > 0)
-          colour = mix(colour, kSymbolColours[look], 0.9f * coverage(symbolDistance(look, x, y), texel));
+        const Look& shown = kLooks[static_cast<std::size_t>(look)];
+        Rgb colour = shown.face;
+        if (look > 0) colour = mix(colour, shown.symbol, 0.9f * coverage(symbolDistance(look, x, y), texel));
         // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
         colour = scaled(colour, 1 - 0.45f * smoothstep(0.80f, 1.0f, edge));
         // A given cube: an engraved frame inside the rim says it cannot change.
