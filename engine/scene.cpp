@@ -140,9 +140,9 @@ Behaviour* Scene::registerComponent(Component& component, Object& object) {
   if (auto* collider = dynamic_cast<platform::BoxCollider*>(&component)) colliders_.push_back(collider);
   if (auto* renderer = dynamic_cast<platform::Renderer*>(&component)) renderers_.push_back(renderer);
   if (isEnginePart(component)) return nullptr;
-  Behaviour& behaviour = behaviours_.emplace_back(component, object);
-  pending_.push_back(&behaviour);
-  return &behaviour;
+  Behaviour* behaviour = behaviours_.emplace_back(std::make_unique<Behaviour>(component, object)).get();
+  pending_.push_back(behaviour);
+  return behaviour;
 }
 
 int Scene::startRank(const Component& component) const {
@@ -169,20 +169,20 @@ void Scene::startPending() {
 void Scene::update() {
   // By index: an update may add components, and so behaviours.
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour& b = behaviours_[i];
+    const Behaviour& b = *behaviours_[i];
     if (b.started && b.object->activeInHierarchy()) b.component->update();
   }
 }
 
 void Scene::resumeRoutines(double now) {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].routines.resume(now);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->routines.resume(now);
 }
 
 double Scene::nextDue() const {
   for (const Behaviour* b : pending_)
     if (!b->started && b->object->activeInHierarchy()) return -std::numeric_limits<double>::infinity();
   double due = std::numeric_limits<double>::infinity();
-  for (const Behaviour& b : behaviours_) due = std::min(due, b.routines.nextDue());
+  for (const auto& b : behaviours_) due = std::min(due, b->routines.nextDue());
   return due;
 }
 

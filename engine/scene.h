@@ -4,7 +4,6 @@
 // picking and drawing read instead of searching the scene.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,8 +143,8 @@ class Scene final : public platform::Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<platform::Material>> materials_;
   std::vector<platform::Component*> components_;
-  std::deque<Behaviour> behaviours_;  // stays put as it grows: objects point into it
-  std::vector<Behaviour*> pending_;   // not yet started
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  std::vector<Behaviour*> pending_;  // not yet started
   std::vector<platform::Widget*> pressableWidgets_;
   std::vector<platform::BoxCollider*> colliders_;
   std::vector<platform::Widget*> widgets_;
