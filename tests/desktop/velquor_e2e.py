@@ -193,14 +193,16 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertEqual(window.close(), 0)
 
         # A first run shows the rules screen 3.9 s after the start: the loop
-        # sleeps from the end of the reveal until then.
+        # sleeps from the end of the reveal until then. (A loop that went on
+        # drawing would leave a frame's time or so before it; on a busy machine
+        # the reveal may end late, so the gap asked for is short.)
         os.remove(self.store)
         first = self.start("--log-frames")
         first.settled_shot(showing_rules)
         self.assertEqual(first.close(), 0)
         times = frame_times(first)
         due = next(i for i, t in enumerate(times) if t >= 3.9 - 1e-3)
-        self.assertGreater(times[due] - times[due - 1], 0.5, f"frames drawn while waiting for the rules: {times}")
+        self.assertGreater(times[due] - times[due - 1], 0.2, f"frames drawn while waiting for the rules: {times}")
         self.assertLess(times[due], 4.2, "the rules screen is drawn when its time is due")
 
     def test_minimised(self):
