@@ -80,7 +80,7 @@ class DesktopGame {
       if (!window_.vsync() && !measuring()) nextFrame = pace(nextFrame);
     }
     store_.save();
-    if (options_.frames > 0 && code == 0) figures_.report();
+    if (measuring() && code == 0) figures_.report();
     return code;
   }
 
@@ -111,8 +111,8 @@ class DesktopGame {
     engine_.resize(pixels, points.x > 0 ? pixels.x / points.x : 1);
   }
 
-  // Without vsync, sleeps until the next 1/60 s so that an idle game does not
-  // spin a core.
+  // Without vsync, sleeps until the next 1/60 s so that a stretch of frames
+  // (a drag, the reveal) does not spin a core.
   static double pace(double nextFrame) {
     nextFrame += kPacedFrameSeconds;
     const double now = seconds();
