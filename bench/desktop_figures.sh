@@ -56,7 +56,7 @@ sqlite3 "$work/store.db" \
   "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO settings VALUES('Spelkeus', 1);"
 taskset -c 0,1 "$build/bin/velquor" --windowed "$size" --store "$work/store.db" --log-frames 2>"$work/idle.log" &
 game=$!
-sleep 4 # the reveal is over
+sleep 6 # the reveal is over, also on a slow machine
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 drawn() { grep -c ' drawn at ' "$work/idle.log" || true; }
 ticks_before=$(ticks) drawn_before=$(drawn)
