@@ -15,15 +15,20 @@ namespace {
 float halfHeightAtUnitDistance(const platform::Camera& camera) {
   return std::tan(glm::radians(camera.fieldOfView) / 2);
 }
-float aspect(Vec2 screen) { return screen.y > 0 ? screen.x / screen.y : 1; }
+platform::Rect frameOf(const platform::Camera& camera, Vec2 screen) {
+  const platform::Rect& frame = camera.frame;
+  return frame.width > 0 && frame.height > 0 ? frame : platform::Rect{0, 0, screen.x, screen.y};
+}
+float aspect(const platform::Rect& frame) { return frame.height > 0 ? frame.width / frame.height : 1; }
 }  // namespace
 
 Ray rayThroughPixel(const platform::Camera& camera, Vec2 pixel, Vec2 screen) {
   const Object& eye = objectOf(camera);
   const float h = halfHeightAtUnitDistance(camera);
-  const float nx = screen.x > 0 ? 2 * pixel.x / screen.x - 1 : 0;
-  const float ny = screen.y > 0 ? 2 * pixel.y / screen.y - 1 : 0;
-  const Vec3 direction = eye.forward() + eye.right() * (nx * h * aspect(screen)) + eye.up() * (ny * h);
+  const platform::Rect f = frameOf(camera, screen);
+  const float nx = f.width > 0 ? 2 * (pixel.x - f.x) / f.width - 1 : 0;
+  const float ny = f.height > 0 ? 2 * (pixel.y - f.y) / f.height - 1 : 0;
+  const Vec3 direction = eye.forward() + eye.right() * (nx * h * aspect(f)) + eye.up() * (ny * h);
   return {eye.position(), glm::normalize(direction)};
 }
 
@@ -55,18 +60,29 @@ Vec2 projectToPixel(const platform::Camera& camera, Vec3 world, Vec2 screen) {
   const Vec3 local = glm::inverse(eye.rotation()) * (world - eye.position());
   if (local.z <= 0) return {-1, -1};
   const float h = halfHeightAtUnitDistance(camera);
-  const float nx = local.x / (local.z * h * aspect(screen));
+  const platform::Rect f = frameOf(camera, screen);
+  const float nx = local.x / (local.z * h * aspect(f));
   const float ny = local.y / (local.z * h);
-  return {(nx + 1) / 2 * screen.x, (ny + 1) / 2 * screen.y};
+  return {f.x + (nx + 1) / 2 * f.width, f.y + (ny + 1) / 2 * f.height};
 }
 
 glm::mat4 viewProjection(const platform::Camera& camera, Vec2 screen) {
   const Object& eye = objectOf(camera);
   const glm::mat4 view =
       glm::inverse(glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation()));
-  const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect(screen),
-                                                     camera.nearPlane, camera.farPlane);
-  return projection * view;
+  const platform::Rect f = frameOf(camera, screen);
+  const glm::mat4 projection =
+      glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect(f), camera.nearPlane, camera.farPlane);
+  // The frame's clip space into the screen's: scaled and moved, before the
+  // division by w.
+  glm::mat4 toScreen(1);
+  if (screen.x > 0 && screen.y > 0) {
+    toScreen[0][0] = f.width / screen.x;
+    toScreen[1][1] = f.height / screen.y;
+    toScreen[3][0] = (2 * f.x + f.width) / screen.x - 1;
+    toScreen[3][1] = (2 * f.y + f.height) / screen.y - 1;
+  }
+  return toScreen * projection * view;
 }
 
 }  // namespace velquor::engine

@@ -256,6 +256,10 @@ class Camera : public Component {
  public:
   explicit Camera(float verticalFieldOfView = 60) : fieldOfView(verticalFieldOfView) {}
   float fieldOfView;  // vertical, degrees
+  // The part of the screen (pixels) whose height the field of view spans and
+  // whose centre the camera looks at; empty: the whole screen. What lies
+  // outside it is drawn too: it shifts and scales the view, it does not clip.
+  Rect frame;
   float nearPlane = 0.3f;
   float farPlane = 1000;
 };
@@ -294,6 +298,9 @@ class Panel : public Widget {
 class Button : public Widget {
  public:
   ColorSet colors;
+  // The face is drawn in the state's colour times this tint, so a look can
+  // soften the faces while the colour set keeps its values.
+  Color tint{1, 1, 1, 1};
   bool interactable = true;
 
   // The first label on the button's object or among its children.

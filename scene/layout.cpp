@@ -71,11 +71,40 @@ void placeAll(const Buttons& buttons, Rect area, int columns, int rows, float ga
     place(*buttons[i], cell(area, columns, rows, i, gap), font);
 }
 
-void layOutPlayButtons(const ScreenWidgets& w, const Frame& f) {
+// The cube's camera frame per pixel of the short side of the space left to
+// the cube: on a 9:16 phone the frame is the whole screen.
+constexpr float kCubeFrameShare = 16.0f / 9.0f;
+
+// Portrait: the caption at the top, the play buttons in a row along the
+// bottom, the cube between. Landscape: the caption and the buttons in a
+// column at the right, the cube beside them. The cube is sized to the short
+// side of its space.
+void layOutPlay(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
-  const float barWidth = std::min(f.column.width, 1.2f * s);
-  const Rect bar{(f.width - barWidth) / 2, 0.02f * s, barWidth, 0.12f * s};
-  placeAll(w.playButtons, bar, 3, 1, 0.02f * s, 0.035f * s);
+  const float font = 0.035f * s;
+  Rect cubeSpace;
+  if (f.portrait) {
+    const float barWidth = std::min(f.column.width, 1.2f * s);
+    const Rect bar{(f.width - barWidth) / 2, 0.02f * s, barWidth, 0.12f * s};
+    placeAll(w.playButtons, bar, 3, 1, 0.02f * s, font);
+    const Rect caption{f.column.x, f.height - 0.13f * s, f.column.width, 0.11f * s};
+    place(*w.playPuzzle, cell(caption, 1, 2, 0, 0), 0.045f * s);
+    place(*w.playLevel, cell(caption, 1, 2, 1, 0), 0.035f * s);
+    cubeSpace = {0, bar.y + bar.height, f.width, caption.y - bar.y - bar.height};
+  } else {
+    const float side = std::min(0.3f * f.width, 0.55f * s);
+    const float margin = 0.03f * s;
+    const Rect column{f.width - side - margin, margin, side, f.height - 2 * margin};
+    const Rect caption{column.x, column.y + column.height - 0.16f * s, column.width, 0.16f * s};
+    place(*w.playPuzzle, cell(caption, 1, 2, 0, 0), 0.045f * s);
+    place(*w.playLevel, cell(caption, 1, 2, 1, 0), 0.035f * s);
+    const Rect buttons{column.x, column.y, column.width, std::min(0.5f * s, caption.y - column.y - margin)};
+    placeAll(w.playButtons, buttons, 1, 3, 0.03f * s, font);
+    cubeSpace = {0, 0, column.x - margin, f.height};
+  }
+  const float frameSide = kCubeFrameShare * std::min(cubeSpace.width, cubeSpace.height);
+  const platform::Vec2 centre = cubeSpace.centre();
+  w.camera->frame = {centre.x - frameSide / 2, centre.y - frameSide / 2, frameSide, frameSide};
 }
 
 void layOutMenu(const ScreenWidgets& w, const Frame& f) {
@@ -89,32 +118,38 @@ void layOutMenu(const ScreenWidgets& w, const Frame& f) {
   placeAll(w.menuCommands, f.band(0.04f, 0.52f), commandColumns, commandRows, 0.02f * s, 0.04f * s);
 }
 
+// The title and the way back on top, the legend beneath, then the grid.
 void layOutGrid(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
   const float margin = 0.02f * s;
-  const Rect legend{f.column.x, f.height - margin - 0.06f * s, f.column.width, 0.06f * s};
+  const Rect header{f.column.x, f.height - margin - 0.11f * s, f.column.width, 0.11f * s};
+  place(*w.gridTitle, {header.x, header.y, 0.5f * header.width, header.height}, 0.06f * s);
+  place(*w.gridBack, {header.x + 0.55f * header.width, header.y, 0.45f * header.width, header.height},
+        0.035f * s);
+  const Rect legend{f.column.x, header.y - margin - 0.06f * s, f.column.width, 0.06f * s};
   for (std::size_t i = 0; i < w.legendTexts.size(); ++i) {
     const Rect pair = cell(legend, 3, 1, i, margin);
     w.legendSwatches[i]->rect = {pair.x, pair.y, pair.height, pair.height};
     const Rect text{pair.x + 1.2f * pair.height, pair.y, pair.width - 1.2f * pair.height, pair.height};
     place(*w.legendTexts[i], text, 0.03f * s);
   }
-  const Rect back{f.column.x, legend.y - margin - 0.12f * s, f.column.width, 0.12f * s};
-  place(*w.gridBack, centred(back, 0.5f), 0.03f * s);
 
   const int columns = f.portrait ? 10 : 25;
   const int rows = static_cast<int>(w.gridButtons.size()) / columns;
-  const Rect grid{f.column.x, margin, f.column.width, back.y - 2 * margin};
+  const Rect grid{f.column.x, margin, f.column.width, legend.y - 2 * margin};
   const float gap = 0.006f * s;
   const Rect first = cell(grid, columns, rows, 0, gap);
   placeAll(w.gridButtons, grid, columns, rows, gap, std::min(0.5f * first.height, 0.35f * first.width));
+  placeCurrentMark(w);
 }
 
 void layOutRules(const ScreenWidgets& w, const Frame& f) {
   const float s = f.shortSide;
-  place(*w.start, f.band(0.93f, 0.98f), 0.05f * s);
   const float reading = 0.04f * s;
-  place(*w.hello, readingWidth(f.band(0.62f, 0.92f), reading, kReadingEms), reading);
+  const Rect text = readingWidth(f.band(0.62f, 0.90f), reading, kReadingEms);
+  place(*w.start, {text.x, 0.92f * f.height, text.width, 0.06f * f.height}, 0.08f * s);
+  w.startRule->rect = {text.x, 0.915f * f.height, text.width, std::max(2.0f, 0.006f * s)};
+  place(*w.hello, text, reading);
   place(*w.voorbeeld, f.band(0.55f, 0.60f), 0.035f * s);
   const float side = std::min(0.25f * f.height, 0.5f * f.width);
   const Rect face{(f.width - side) / 2, 0.54f * f.height - side, side, side};
@@ -140,10 +175,17 @@ void layOutOtherGames(const ScreenWidgets& w, const Frame& f) {
 
 }  // namespace
 
+void placeCurrentMark(const ScreenWidgets& w) {
+  if (w.markedSlot < 1 || w.markedSlot > static_cast<int>(w.gridButtons.size())) return;
+  const Rect button = w.gridButtons[static_cast<std::size_t>(w.markedSlot - 1)]->rect;
+  const float ring = std::max(2.0f, 0.08f * std::min(button.width, button.height));
+  w.currentMark->rect = {button.x - ring, button.y - ring, button.width + 2 * ring, button.height + 2 * ring};
+}
+
 void layOutScreens(const ScreenWidgets& w, Vec2 screenSize) {
   const Frame f(screenSize);
   for (platform::Panel* background : w.backgrounds) background->rect = {0, 0, f.width, f.height};
-  layOutPlayButtons(w, f);
+  layOutPlay(w, f);
   layOutMenu(w, f);
   layOutGrid(w, f);
   layOutRules(w, f);

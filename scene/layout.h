@@ -11,10 +11,13 @@
 namespace velquor {
 
 struct ScreenWidgets {
+  platform::Camera* camera = nullptr;         // framed on the space the play screen leaves to the cube
   std::vector<platform::Panel*> backgrounds;  // full-screen, beneath each screen's widgets
 
   // The play buttons along the bottom, under the cube: restart, new game, menu.
   std::array<platform::Button*, 3> playButtons{};
+  platform::Label* playPuzzle = nullptr;  // which puzzle is played, and its level
+  platform::Label* playLevel = nullptr;
 
   platform::Label* youPlay = nullptr;
   platform::Label* gameLevel = nullptr;
@@ -23,11 +26,15 @@ struct ScreenWidgets {
 
   std::array<platform::Panel*, 3> legendSwatches{};
   std::array<platform::Label*, 3> legendTexts{};
+  platform::Label* gridTitle = nullptr;
   platform::Button* gridBack = nullptr;
   std::array<platform::Button*, 250> gridButtons{};
+  platform::Panel* currentMark = nullptr;  // a ring around the button of the puzzle played
+  int markedSlot = 0;
 
   platform::Label* hello = nullptr;
-  platform::Label* start = nullptr;
+  platform::Label* start = nullptr;  // the heading, with a rule beneath
+  platform::Panel* startRule = nullptr;
   platform::Label* voorbeeld = nullptr;
   std::array<platform::Panel*, 16> example{};  // row by row from the top
   platform::Label* website = nullptr;
@@ -41,5 +48,7 @@ struct ScreenWidgets {
 };
 
 void layOutScreens(const ScreenWidgets& widgets, platform::Vec2 screenSize);
+// Puts the ring around the grid button in `markedSlot`.
+void placeCurrentMark(const ScreenWidgets& widgets);
 
 }  // namespace velquor

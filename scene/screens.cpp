@@ -11,7 +11,9 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "play/rotatie.h"
+#include "progress/levels.h"
 #include "scene/layout.h"
+#include "scene/play_caption.h"
 
 namespace velquor {
 
@@ -28,6 +30,11 @@ constexpr std::array<std::array<int, 4>, 4> kExampleFace{
     {{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}}};
 
 constexpr platform::Color kDark{0.08f, 0.09f, 0.12f, 1};
+// Button faces: a soft blue-white that the state colours tint (the grid's
+// progress colours, the green mark of the current level) without glare.
+constexpr platform::Color kButtonTint{0.80f, 0.85f, 0.94f, 1};
+// Headings read in the puzzle's yellow, so they cannot pass for buttons.
+constexpr platform::Color kHeading{0.96f, 0.85f, 0.23f, 1};
 
 class ScreenBuilder {
  public:
@@ -53,6 +60,7 @@ class ScreenBuilder {
   Button& button(Object& screen, std::string name, std::string caption = {}) {
     Object& object = scene_.createObject(std::move(name), &screen);
     Button& made = object.addComponent<Button>();
+    made.tint = kButtonTint;
     Label& text =
         scene_.createObject(object.name() + "Tekst", &object).addComponent<Label>(std::move(caption));
     text.color = kDark;
@@ -104,6 +112,22 @@ void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& kn
   Button& toMenu = b.button(knopscherm, "MenuKnop", "MENU");
   bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
   w.playButtons = {&restart, &newGame, &toMenu};
+
+  auto& caption = knopscherm.addComponent<PlayCaption>();
+  caption.menu = &menu;
+  caption.puzzle = w.playPuzzle = &b.label(knopscherm, "SpelNummer");
+  caption.level = w.playLevel = &b.label(knopscherm, "SpelNiveau");
+  w.playLevel->color = kHeading;
+}
+
+// The grid's title names the level it shows, and a ring marks the puzzle
+// being played when it is one of them.
+void showLevelOnGrid(ScreenWidgets& w, const Menu& menu, int level) {
+  const std::array captions{menu.EasyMeer, menu.MediumMeer, menu.HardMeer, menu.EvilMeer};
+  if (isLevel(level)) w.gridTitle->text = captions[level - 1]->text;
+  w.markedSlot = Menu::Keuze - menu.PlusFactor;
+  w.currentMark->object().setActive(w.markedSlot >= 1 && w.markedSlot <= kPuzzlesPerLevel);
+  placeCurrentMark(w);
 }
 
 void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Eindespel& eindespel,
@@ -117,7 +141,10 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
                                              &menu.EvilMeer};
   for (int level = 1; level <= 4; ++level) {
     Button& button = b.button(screen, "SpellenLevel" + std::to_string(level));
-    bindTo(button, menu, "KleurSpel", level, &Menu::KleurSpel);
+    button.bind("KleurSpel", level, [&menu, &w](int n) {
+      menu.KleurSpel(n);
+      showLevelOnGrid(w, menu, n);
+    });
     *levelFields[level - 1] = &button;
     *levelCaptions[level - 1] = button.caption();
     w.levelButtons[level - 1] = &button;
@@ -136,9 +163,10 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
   command("AndereSpellenKnop", "NaarDravonScherm", &Menu::NaarDravonScherm, &menu.DravonSpellenText);
   command("RateKnop", "NaarRateUs", &Menu::NaarRateUs, &menu.RateText);
   command("PrivacyKnop", "NaarPrivacyPolicy", &Menu::NaarPrivacyPolicy, nullptr, "PRIVACY");
-  // Media signs, understood in every language: restart and next puzzle.
-  command("MenuHerstartKnop", "HerstartSpel", &Menu::HerstartSpel, nullptr, "|<<");
-  command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, ">>|");
+  // Media signs, understood in every language: back to the start of this
+  // puzzle, and on to the next one.
+  command("MenuHerstartKnop", "HerstartSpel", &Menu::HerstartSpel, nullptr, "\u25AE\u25C0\u25C0");
+  command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, "\u25B6\u25B6\u25AE");
 }
 
 void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Eindespel& eindespel,
@@ -151,10 +179,15 @@ void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
     *legendFields[i] = w.legendTexts[i] = &b.label(screen, legendNames[i]);
     w.legendTexts[i]->align = Label::Align::Left;
   }
+  w.gridTitle = &b.label(screen, "NiveauTitel");
+  w.gridTitle->color = kHeading;
+  w.gridTitle->align = Label::Align::Left;
   w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
   bindBackToGame(*w.gridBack, menu, eindespel);
   menu.BackToGameSpellenText = w.gridBack->caption();
 
+  // Beneath the buttons, so that only its ring shows around the marked one.
+  w.currentMark = &b.panel(screen, "HuidigSpel", {1, 1, 1, 1});
   for (int k = 1; k <= 250; ++k) {
     Button& button = b.button(screen, "Spel" + std::to_string(k), std::to_string(k));
     bindTo(button, menu, "KiesSpecifiek", k, &Menu::KiesSpecifiek);
@@ -164,6 +197,9 @@ void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
 
 void buildRulesScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& screen) {
   menu.StartText = w.start = &b.label(screen, "StartText");
+  w.start->color = kHeading;
+  w.start->align = Label::Align::Left;
+  w.startRule = &b.panel(screen, "StartStreep", kHeading);
   menu.HelloText = w.hello = &b.label(screen, "HelloText");
   w.hello->align = Label::Align::Left;
   menu.VoorbeeldText = w.voorbeeld = &b.label(screen, "VoorbeeldText");
@@ -208,6 +244,7 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
   auto widgets = std::make_shared<ScreenWidgets>();
   ScreenWidgets& w = *widgets;
   ScreenBuilder b(scene, w);
+  w.camera = scene.mainCamera();
   menu.KubusSpel = &kubusSpel;
   // The cube turns and zooms by touch while it is shown.
   kubusSpel.addComponent<Rotatie>();

@@ -1,5 +1,6 @@
-// The characters the game's texts draw: Latin-1 (U+0020..U+00FF) and the
-// typographic punctuation its translations use. Anything else draws as "?".
+// The characters the game's texts draw: Latin-1 (U+0020..U+00FF), the
+// typographic punctuation its translations use, and the bar and triangles of
+// the media signs. Anything else draws as "?".
 #pragma once
 
 #include <array>
@@ -9,8 +10,8 @@ namespace velquor::render {
 
 inline constexpr int kLatin1First = 0x20;
 inline constexpr int kLatin1Last = 0xFF;
-inline constexpr std::array<int, 10> kExtraPunctuation{0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
-                                                       0x201D, 0x2022, 0x2026, 0x20AC, 0x2122};
+inline constexpr std::array<int, 13> kExtraPunctuation{0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                                       0x2026, 0x20AC, 0x2122, 0x25AE, 0x25B6, 0x25C0};
 inline constexpr int kGlyphCount =
     kLatin1Last - kLatin1First + 1 + static_cast<int>(kExtraPunctuation.size());
 

@@ -41,83 +41,140 @@ std::u32string decode(std::string_view text) {
   return out;
 }
 
-struct Line {
-  std::u32string text;
-  float width;
-};
-
-float width(const FontMetrics& metrics, const std::u32string& text, float scale) {
+float width(const FontMetrics& metrics, std::u32string_view text, float scale) {
   float total = 0;
   for (char32_t c : text) total += metrics.advance[glyphSlot(c)] * scale;
   return total;
 }
 
-// Greedy word wrap of each paragraph at spaces; no wrapping when maxWidth <= 0.
-std::vector<Line> wrap(const FontMetrics& metrics, const std::u32string& text, float scale, float maxWidth) {
-  std::vector<Line> lines;
+// What joins a word to the next one: a space, or a line break that the text
+// may drop: after a "-" a soft hyphen (nothing, or "-" at a break), otherwise
+// a space.
+enum class Joint { Space, SoftHyphen };
+
+struct Word {
+  std::u32string text;
+  Joint before = Joint::Space;
+};
+
+// A paragraph's words; a soft line break joins two of them.
+std::vector<Word> words(std::u32string_view paragraph) {
+  std::vector<Word> found;
+  Joint next = Joint::Space;
+  std::u32string word;
+  auto finish = [&] {
+    if (!word.empty()) found.push_back({std::move(word), next});
+    word.clear();
+  };
+  for (char32_t c : paragraph) {
+    if (c == U' ') {
+      finish();
+      next = Joint::Space;
+    } else if (c == U'\n') {
+      const bool hyphen = !word.empty() && word.back() == U'-';
+      if (hyphen) word.pop_back();
+      finish();
+      next = hyphen ? Joint::SoftHyphen : Joint::Space;
+    } else {
+      word += c;
+    }
+  }
+  finish();
+  return found;
+}
+
+// The text's paragraphs: every line break ends one when `softBreaks` is
+// false, otherwise only breaks next to another break.
+std::vector<std::u32string_view> paragraphs(std::u32string_view text, bool softBreaks) {
+  std::vector<std::u32string_view> found;
   std::size_t start = 0;
-  while (true) {
-    const std::size_t end = std::min(text.find(U'\n', start), text.size());
-    const std::u32string paragraph = text.substr(start, end - start);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != U'\n') continue;
+    const bool alone = (i == 0 || text[i - 1] != U'\n') && (i + 1 == text.size() || text[i + 1] != U'\n');
+    if (softBreaks && alone) continue;
+    found.push_back(text.substr(start, i - start));
+    start = i + 1;
+  }
+  found.push_back(text.substr(start));
+  return found;
+}
+
+// Greedy wrap of each paragraph at its joints; no wrapping when maxWidth <= 0.
+std::vector<std::u32string> wrap(const FontMetrics& metrics, std::u32string_view text, float scale,
+                                 float maxWidth, bool softBreaks) {
+  std::vector<std::u32string> lines;
+  for (const std::u32string_view paragraph : paragraphs(text, softBreaks)) {
     std::u32string line;
-    std::size_t word = 0;
-    while (word <= paragraph.size()) {
-      const std::size_t space = std::min(paragraph.find(U' ', word), paragraph.size());
-      const std::u32string next = paragraph.substr(word, space - word);
-      const std::u32string joined = line.empty() ? next : line + U' ' + next;
+    for (const Word& word : words(paragraph)) {
+      const std::u32string joined = line.empty()                       ? word.text
+                                    : word.before == Joint::SoftHyphen ? line + word.text
+                                                                       : line + U' ' + word.text;
       if (!line.empty() && maxWidth > 0 && width(metrics, joined, scale) > maxWidth) {
-        lines.push_back({line, width(metrics, line, scale)});
-        line = next;
+        lines.push_back(word.before == Joint::SoftHyphen ? line + U'-' : line);
+        line = word.text;
       } else {
         line = joined;
       }
-      word = space + 1;
     }
-    lines.push_back({line, width(metrics, line, scale)});
-    if (end >= text.size()) break;
-    start = end + 1;
+    lines.push_back(line);
   }
   return lines;
 }
 
+float lineHeight(const FontMetrics& metrics, float scale) {
+  return (metrics.ascent - metrics.descent + metrics.lineGap) * scale;
+}
+
+bool fits(const FontMetrics& metrics, const std::vector<std::u32string>& lines, float scale,
+          const platform::Rect& rect) {
+  float widest = 0;
+  for (const std::u32string& line : lines) widest = std::max(widest, width(metrics, line, scale));
+  return (rect.width <= 0 || widest <= rect.width) &&
+         (rect.height <= 0 ||
+          lineHeight(metrics, scale) * static_cast<float>(lines.size()) <= rect.height * kHeightSlack);
+}
+
 }  // namespace
+
+FittedText fitText(const FontMetrics& metrics, std::u32string_view text, const platform::Rect& rect,
+                   float fontSize) {
+  int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kLargestGlyphSize);
+  while (true) {
+    const float scale = metrics.emScale * static_cast<float>(size);
+    std::vector<std::u32string> lines = wrap(metrics, text, scale, rect.width, false);
+    if (fits(metrics, lines, scale, rect)) return {size, std::move(lines)};
+    lines = wrap(metrics, text, scale, rect.width, true);
+    if (fits(metrics, lines, scale, rect) || size <= kSmallestSize) return {size, std::move(lines)};
+    size = std::max(kSmallestSize, static_cast<int>(static_cast<float>(size) * 0.9f));
+  }
+}
 
 TextLayout layoutText(GlyphAtlas& atlas, std::string_view utf8, const platform::Rect& rect, float fontSize,
                       platform::Label::Align align) {
   const FontMetrics& metrics = atlas.metrics();
   const std::u32string text = decode(utf8);
-  int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kLargestGlyphSize);
-  std::vector<Line> lines;
-  float lineHeight = 0;
-  while (true) {
-    const float scale = metrics.emScale * static_cast<float>(size);
-    lines = wrap(metrics, text, scale, rect.width);
-    lineHeight = (metrics.ascent - metrics.descent + metrics.lineGap) * scale;
-    float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    const bool fits =
-        (rect.width <= 0 || widest <= rect.width) &&
-        (rect.height <= 0 || lineHeight * static_cast<float>(lines.size()) <= rect.height * kHeightSlack);
-    if (fits || size <= kSmallestSize) break;
-    size = std::max(kSmallestSize, static_cast<int>(static_cast<float>(size) * 0.9f));
-  }
+  const FittedText fitted = fitText(metrics, text, rect, fontSize);
+  const int size = fitted.pixelSize;
+  const std::vector<std::u32string>& lines = fitted.lines;
 
   TextLayout layout;
   layout.pixelSize = size;
   const auto& glyphs = atlas.glyphs(size, text);
   const float scale = metrics.emScale * static_cast<float>(size);
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  const float step = lineHeight(metrics, scale);
+  const float blockHeight = step * static_cast<float>(lines.size());
   const float textTop = rect.y + (rect.height + blockHeight) / 2;
   const float invWidth = 1.0f / static_cast<float>(atlas.width());
   const float invHeight = 1.0f / static_cast<float>(atlas.height());
   for (std::size_t n = 0; n < lines.size(); ++n) {
-    const Line& line = lines[n];
-    const float baseline = std::round(textTop - metrics.ascent * scale - lineHeight * static_cast<float>(n));
+    const std::u32string& line = lines[n];
+    const float lineWidth = width(metrics, line, scale);
+    const float baseline = std::round(textTop - metrics.ascent * scale - step * static_cast<float>(n));
     float pen = align == platform::Label::Align::Left    ? rect.x
-                : align == platform::Label::Align::Right ? rect.x + rect.width - line.width
-                                                         : rect.x + (rect.width - line.width) / 2;
+                : align == platform::Label::Align::Right ? rect.x + rect.width - lineWidth
+                                                         : rect.x + (rect.width - lineWidth) / 2;
     pen = std::round(pen);
-    for (char32_t c : line.text) {
+    for (char32_t c : line) {
       const int slot = glyphSlot(c);
       const PackedGlyph& g = glyphs[slot];
       if (g.right > g.left) {

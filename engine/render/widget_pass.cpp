@@ -198,7 +198,10 @@ void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pre
     } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
       const platform::ColorSet& set = button->colors;
       const Color state = !button->interactable ? set.disabled : button == pressed ? set.pressed : set.normal;
-      addShape(button->rect, times(state, set.multiplier), cornerRadius(button->rect, 0.2f));
+      const Color face = clamped(times(state, set.multiplier));
+      const Color tint = button->tint;
+      addShape(button->rect, {face.r * tint.r, face.g * tint.g, face.b * tint.b, face.a * tint.a},
+               cornerRadius(button->rect, 0.2f));
     } else if (const auto* panel = dynamic_cast<const platform::Panel*>(widget)) {
       if (panel->swatch >= 0 && panel->swatch < tiles_.count())
         addShape(panel->rect, {1, 1, 1, clamped(panel->color).a}, cornerRadius(panel->rect, 0.16f),

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -21,6 +22,24 @@ std::string number(double value) {
 }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
+
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
 
 }  // namespace
 
@@ -61,6 +80,17 @@ const char* TestHook::stateJson() {
              ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &box) + ",\"at\":[" +
              number(box.localPosition().x) + "," + number(box.localPosition().y) + "," +
              number(box.localPosition().z) + "]}";
+  }
+  json_ += "],\"buttons\":[";
+  for (const platform::Widget* widget : scene->pressableWidgets()) {
+    const auto* button = dynamic_cast<const platform::Button*>(widget);
+    if (!button || engine_.widgetAt(button->rect.centre()) != button) continue;
+    const platform::Label* caption = button->caption();
+    const platform::Vec2 css = window_.toCss(button->rect.centre());
+    if (json_.back() == '}') json_ += ',';
+    json_ += "{\"caption\":" + quoted(caption ? caption->text : std::string()) +
+             ",\"target\":" + quoted(button->target()) + ",\"x\":" + number(css.x) +
+             ",\"y\":" + number(css.y) + "}";
   }
   json_ += "]";
   if (carrier) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/driver/headless_game.h"
@@ -121,6 +122,41 @@ TEST(Screens, TheExampleIsASolvedFaceOfFourColours) {
     }
     EXPECT_EQ(row, (std::set<int>{1, 2, 3, 4}));
     EXPECT_EQ(column, (std::set<int>{1, 2, 3, 4}));
+  }
+}
+
+// WCAG's relative luminance and contrast ratio of two colours, each channel
+// clamped as drawing clamps it.
+double luminance(platform::Color c) {
+  auto linear = [](float channel) {
+    const double v = std::clamp(channel, 0.0f, 1.0f);
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double contrast(platform::Color a, platform::Color b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+platform::Color face(const Button& b, platform::Color state) {
+  auto channel = [&](float c, float t) { return std::clamp(c * b.colors.multiplier, 0.0f, 1.0f) * t; };
+  return {channel(state.r, b.tint.r), channel(state.g, b.tint.g), channel(state.b, b.tint.b), 1};
+}
+
+TEST(Screens, EveryCaptionReadsOnItsButtonInEveryState) {
+  MenuGame game;
+  // Level 3's grid in all three progress colours: 601 finished, the rest
+  // played (every puzzle picked once), none unplayed but on level 1.
+  game.store.write(keys::kAantalUitgespeeld, 1);
+  game.store.write(keys::uitgespeeldeSpellen(0), 601);
+  game.store.write(keys::niveauGespeeld(3), 750);
+  game.startPuzzle(600);
+  game.click("NaarMenu");  // marks a level button green
+  game.click("KleurSpel 3");
+  for (const Button* b : game.scene().componentsOfType<Button>()) {
+    SCOPED_TRACE(b->object().name());
+    for (const platform::Color state : {b->colors.normal, b->colors.highlighted, b->colors.pressed})
+      EXPECT_GE(contrast(b->caption()->color, face(*b, state)), 4.5);
   }
 }
 

@@ -53,11 +53,15 @@ const turns = [
   [0, 112],
 ];
 
-// Taps every free cube until it shows `looks[n]`.
-export async function colourByTaps(page, looks) {
+// Taps every free cube until it shows `looks[n]`. The turns start at `from`
+// (CSS pixels, clear of the buttons) and are `scale` times the phone's, for a
+// page whose device pixels are larger.
+export async function colourByTaps(page, looks, { from = [130, 260], scale = 1 } = {}) {
   for (const [dx, dy] of [[0, 0], ...turns]) {
     if (dx || dy) {
-      const steps = Array.from({ length: 9 }, (_, i) => [[130 + (dx * i) / 8, 260 + (dy * i) / 8]]);
+      const steps = Array.from({ length: 9 }, (_, i) => [
+        [from[0] + (scale * dx * i) / 8, from[1] + (scale * dy * i) / 8],
+      ]);
       await touchPath(page, steps);
       await nextFrame(page);
     }

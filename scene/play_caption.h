@@ -1,0 +1,20 @@
+// The play screen's caption: which puzzle this is and its level, the same two
+// lines the menu shows, copied once Menu's start-up has filled its labels.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace velquor {
+
+class Menu;
+
+class PlayCaption : public platform::Component {
+ public:
+  const Menu* menu = nullptr;
+  platform::Label* puzzle = nullptr;
+  platform::Label* level = nullptr;
+
+  void start() override;
+};
+
+}  // namespace velquor
