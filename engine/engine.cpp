@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/picking.h"
@@ -41,6 +43,7 @@ namespace {
 platform::Input inLogicalPixels(const platform::Input& screen, float pixelRatio) {
   platform::Input logical = screen;
   logical.pointerPosition = screen.pointerPosition / pixelRatio;
+  logical.hoverPosition = screen.hoverPosition / pixelRatio;
   for (auto& touch : logical.touches) {
     touch.position = touch.position / pixelRatio;
     touch.delta = touch.delta / pixelRatio;
@@ -57,6 +60,7 @@ void Engine::frame(double now) {
   events_.apply(screenInput_);
   input_ = inLogicalPixels(screenInput_, pixelRatio_);
   if (scene_) {
+    handleScrolling();
     handlePresses();
     scene_->update();
     scene_->resumeRoutines(now_);
@@ -75,6 +79,8 @@ void Engine::swapScene() {
   pressedObject_ = nullptr;
   pressedButton_ = nullptr;
   forcedPressTarget_ = nullptr;
+  heldScrollArea_ = nullptr;
+  scrolling_ = false;
   scene_.reset();  // every object, component and routine of the old scene goes
   scene_ = std::make_unique<Scene>(*this);
   builder->second(*scene_);
@@ -102,6 +108,50 @@ void Engine::handlePresses() {
     if (Object* pressed = std::exchange(pressedObject_, nullptr); pressed && pressed->activeInHierarchy())
       notifyPress(*pressed, &platform::Component::pressEnd);
   }
+}
+
+bool Engine::handleScrolling() {
+  // Further than this from where it began, a press is a scroll (logical pixels).
+  constexpr float kScrollSlop = 10;
+  // A wheel step scrolls this far (logical pixels).
+  constexpr float kWheelStep = 48;
+  auto scrollTo = [this](platform::ScrollArea& area, float offset) {
+    const float clamped = std::clamp(offset, 0.0f, std::max(area.range, 0.0f));
+    if (clamped == area.offset) return;
+    area.offset = clamped;
+    scene_->layout(screenSize_, pixelRatio_);
+  };
+  if (screenInput_.wheel != 0) {
+    if (platform::ScrollArea* area = scrollAreaAt(screenInput_.pointerPosition)) {
+      scrollTo(*area, area->offset - screenInput_.wheel * kWheelStep * pixelRatio_);
+      screenInput_.wheel = input_.wheel = 0;  // taken: the cube beneath does not zoom
+    }
+  }
+  if (screenInput_.pointerWentDown) {
+    heldScrollArea_ = scrollAreaAt(screenInput_.pointerPosition);
+    scrollPressStart_ = screenInput_.pointerPosition;
+    scrollOffsetAtPress_ = heldScrollArea_ ? heldScrollArea_->offset : 0;
+    scrolling_ = false;
+    return false;
+  }
+  if (!heldScrollArea_) return false;
+  const float moved = screenInput_.pointerPosition.y - scrollPressStart_.y;
+  if (!scrolling_ && std::abs(moved) >= kScrollSlop * pixelRatio_) {
+    scrolling_ = true;
+    pressedButton_ = nullptr;  // the press was a scroll, not a click
+  }
+  if (scrolling_) scrollTo(*heldScrollArea_, scrollOffsetAtPress_ + moved);
+  if (!screenInput_.pointerHeld) heldScrollArea_ = nullptr;
+  return scrolling_;
+}
+
+platform::ScrollArea* Engine::scrollAreaAt(Vec2 point) const {
+  const auto& widgets = scene_->pressableWidgets();
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+    if (auto* area = dynamic_cast<platform::ScrollArea*>(*it);
+        area && area->rect.contains(point) && area->object().activeInHierarchy())
+      return area;
+  return nullptr;
 }
 
 void Engine::notifyPress(const Object& object, void (platform::Component::*event)()) {
@@ -138,6 +188,12 @@ Object* Engine::objectAt(Vec2 point) const {
     }
   }
   return nearest;
+}
+
+const Button* Engine::hoveredButton() const {
+  if (!screenInput_.hovering || screenInput_.pointerHeld) return nullptr;
+  const auto* button = dynamic_cast<const Button*>(widgetAt(screenInput_.hoverPosition));
+  return button && button->interactable ? button : nullptr;
 }
 
 Vec2 Engine::project(Vec3 world) const {

@@ -73,9 +73,17 @@ class Engine final : public platform::Platform {
   void log(std::string_view line) override { host_.log(line); }
   using Platform::log;
   void loadScene(std::string_view name) override;
+  bool canQuit() const override { return host_.canQuit(); }
+  void quit() override { host_.quit(); }
+  // The button under a resting mouse, if any: it shows its highlighted colour.
+  const platform::Button* hoveredButton() const;
 
  private:
   void handlePresses();
+  // A press that began in a scroll area and moved past a tap scrolls it; the
+  // wheel over one scrolls it too. False when the frame's input is no scroll.
+  bool handleScrolling();
+  platform::ScrollArea* scrollAreaAt(platform::Vec2 point) const;
   // Hands a press event to the started components of the pressed object.
   static void notifyPress(const Object& object, void (platform::Component::*event)());
   void swapScene();
@@ -96,6 +104,10 @@ class Engine final : public platform::Platform {
   Object* forcedPressTarget_ = nullptr;
   Object* pressedObject_ = nullptr;
   const platform::Button* pressedButton_ = nullptr;
+  platform::ScrollArea* heldScrollArea_ = nullptr;  // under the press that began in it
+  platform::Vec2 scrollPressStart_{0, 0};
+  float scrollOffsetAtPress_ = 0;
+  bool scrolling_ = false;
 };
 
 }  // namespace velquor::engine

@@ -14,6 +14,9 @@ class Host {
   // Hands an address to the system browser or store; nothing comes back.
   virtual void openAddress(std::string_view address) = 0;
   virtual void log(std::string_view line) = 0;
+  // Only a backend whose program may end itself says yes; quit() asks it to.
+  virtual bool canQuit() const { return false; }
+  virtual void quit() {}
 };
 
 }  // namespace velquor::engine

@@ -17,7 +17,8 @@ Touch* findTouch(Input& input, int id) {
 }  // namespace
 
 void InputQueue::apply(Input& input) {
-  input.pointerWentDown = input.pointerWentUp = false;
+  input.pointerWentDown = input.pointerWentUp = input.back = false;
+  input.wheel = 0;
   std::erase_if(input.touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
   for (auto& t : input.touches) {
     t.phase = Touch::Phase::Stationary;
@@ -82,6 +83,20 @@ void InputQueue::apply(Input& input) {
           pointerTouch_ = -1;
           releasePointer(e.position);
         }
+        break;
+      case Kind::Wheel:
+        input.wheel += e.position.x;
+        break;
+      case Kind::Back:
+        if (input.back) return;  // one Back a frame
+        input.back = true;
+        break;
+      case Kind::Hover:
+        input.hovering = true;
+        input.hoverPosition = e.position;
+        break;
+      case Kind::HoverEnds:
+        input.hovering = false;
         break;
     }
     pending_.pop_front();

@@ -23,13 +23,30 @@ class InputQueue {
   }
   void touchMove(int id, Vec2 position) { push({Kind::TouchMove, id, position, false}); }
   void touchUp(int id, Vec2 position) { push({Kind::TouchUp, id, position, false}); }
+  // Mouse-wheel steps, positive away from the player.
+  void wheel(float steps) { push({Kind::Wheel, 0, {steps, 0}, false}); }
+  void back() { push({Kind::Back, 0, {0, 0}, false}); }
+  // A mouse moving over the screen with no button held, or leaving it.
+  void hover(Vec2 position) { push({Kind::Hover, 0, position, false}); }
+  void hoverEnds() { push({Kind::HoverEnds, 0, {0, 0}, false}); }
 
   bool empty() const { return pending_.empty(); }
   // Replaces last frame's state in `input` by this frame's.
   void apply(platform::Input& input);
 
  private:
-  enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    Wheel,
+    Back,
+    Hover,
+    HoverEnds
+  };
   struct Event {
     Kind kind;
     int id;

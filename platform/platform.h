@@ -65,6 +65,11 @@ struct Input {
   bool pointerWentUp = false;    // in this frame
   bool pointerHeld = false;
   std::vector<Touch> touches;  // in the order the fingers went down
+  float wheel = 0;             // mouse-wheel steps in this frame, positive away from the player
+  bool back = false;           // the platform's Back (Escape on a keyboard) in this frame
+  // Where a mouse rests over the screen with no button held; touches never hover.
+  bool hovering = false;
+  Vec2 hoverPosition{};
 };
 
 // The services every component reaches through its scene; `now()` is the
@@ -82,6 +87,10 @@ class Platform : public Clock {
   void log(int number) { log(std::to_string(number)); }
   // Takes effect once the operation that asks for it has returned (end of frame).
   virtual void loadScene(std::string_view name) = 0;
+  // Whether the game may end itself (a desktop program may; a web page or a
+  // phone's app does not), and the request to end: the store is saved first.
+  virtual bool canQuit() const = 0;
+  virtual void quit() = 0;
 
  protected:
   ~Platform() = default;
@@ -293,6 +302,17 @@ class Panel : public Widget {
   explicit Panel(Color fill = {0, 0, 0, 0.8f}) : color(fill) {}
   Color color;
   int swatch = kNoSwatch;  // a tile index
+};
+
+// A region whose content scrolls up and down: a press that begins in it and
+// moves further than a tap scrolls it (and presses no button), and so does the
+// mouse wheel over it. The layout places the content `offset` pixels up and
+// says how far it reaches past the region (`range`); the engine lays the
+// screens out again as the offset changes.
+class ScrollArea : public Widget {
+ public:
+  float offset = 0;  // 0..range
+  float range = 0;
 };
 
 class Button : public Widget {

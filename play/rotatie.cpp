@@ -1,4 +1,4 @@
-// Turning and zoom by touch.
+// Turning and zoom by touch, and zoom by the mouse wheel.
 #include "play/rotatie.h"
 
 #include <algorithm>
@@ -17,6 +17,11 @@ void Rotatie::update() {
     object().rotate(ReferentieCamera->right(), kVerticalTurn * touch.delta.y);
   }
   if (touches.size() == 2) zoom();
+  // A step away from the player narrows the view, as spreading the fingers does.
+  if (const float steps = platform().input().wheel; steps != 0) {
+    platform::Camera& camera = *object().scene().mainCamera();
+    camera.fieldOfView = std::clamp(camera.fieldOfView - steps * kWheelZoom, kNarrowest, kWidest);
+  }
 }
 
 // Spreading the fingers narrows the view, so the cube looks larger.

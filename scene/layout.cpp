@@ -118,8 +118,14 @@ void layOutMenu(const ScreenWidgets& w, const Frame& f) {
   placeAll(w.menuCommands, f.band(0.04f, 0.52f), commandColumns, commandRows, 0.02f * s, 0.04f * s);
 }
 
-// The title and the way back on top, the legend beneath, then the grid.
-void layOutGrid(const ScreenWidgets& w, const Frame& f) {
+// The smallest target a finger can hit reliably, in CSS pixels (WCAG 2.2's
+// minimum target size).
+constexpr float kSmallestTarget = 24;
+
+// The title and the way back on top, the legend beneath, then the grid. When
+// the grid's rows do not all fit at a height a finger can hit, the grid
+// scrolls beneath the header.
+void layOutGrid(const ScreenWidgets& w, const Frame& f, float pixelRatio) {
   const float s = f.shortSide;
   const float margin = 0.02f * s;
   const Rect header{f.column.x, f.height - margin - 0.11f * s, f.column.width, 0.11f * s};
@@ -133,11 +139,23 @@ void layOutGrid(const ScreenWidgets& w, const Frame& f) {
     const Rect text{pair.x + 1.2f * pair.height, pair.y, pair.width - 1.2f * pair.height, pair.height};
     place(*w.legendTexts[i], text, 0.03f * s);
   }
+  const float viewTop = legend.y - margin;
+  w.gridHeader->rect = {0, viewTop, f.width, f.height - viewTop};
+  w.gridScroll->rect = {0, 0, f.width, viewTop};
 
-  const int columns = f.portrait ? 10 : 25;
-  const int rows = static_cast<int>(w.gridButtons.size()) / columns;
-  const Rect grid{f.column.x, margin, f.column.width, legend.y - 2 * margin};
-  const float gap = 0.006f * s;
+  const float smallest = kSmallestTarget * pixelRatio;
+  const float gap = std::max(0.006f * s, 0.1f * smallest);
+  const auto count = static_cast<int>(w.gridButtons.size());
+  int columns = f.portrait ? 10 : 25;
+  if ((f.column.width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns) < smallest)
+    columns = 10;
+  const int rows = (count + columns - 1) / columns;
+  const float fitted = (viewTop - 2 * margin - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  const float rowHeight = std::max(fitted, smallest);
+  const float height = rowHeight * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
+  w.gridScroll->range = std::max(0.0f, height + 2 * margin - viewTop);
+  w.gridScroll->offset = std::min(w.gridScroll->offset, w.gridScroll->range);
+  const Rect grid{f.column.x, viewTop - margin - height + w.gridScroll->offset, f.column.width, height};
   const Rect first = cell(grid, columns, rows, 0, gap);
   placeAll(w.gridButtons, grid, columns, rows, gap, std::min(0.5f * first.height, 0.35f * first.width));
   placeCurrentMark(w);
@@ -178,16 +196,16 @@ void layOutOtherGames(const ScreenWidgets& w, const Frame& f) {
 void placeCurrentMark(const ScreenWidgets& w) {
   if (w.markedSlot < 1 || w.markedSlot > static_cast<int>(w.gridButtons.size())) return;
   const Rect button = w.gridButtons[static_cast<std::size_t>(w.markedSlot - 1)]->rect;
-  const float ring = std::max(2.0f, 0.08f * std::min(button.width, button.height));
+  const float ring = std::max(2.0f, 0.12f * std::min(button.width, button.height));
   w.currentMark->rect = {button.x - ring, button.y - ring, button.width + 2 * ring, button.height + 2 * ring};
 }
 
-void layOutScreens(const ScreenWidgets& w, Vec2 screenSize) {
+void layOutScreens(const ScreenWidgets& w, Vec2 screenSize, float pixelRatio) {
   const Frame f(screenSize);
   for (platform::Panel* background : w.backgrounds) background->rect = {0, 0, f.width, f.height};
   layOutPlay(w, f);
   layOutMenu(w, f);
-  layOutGrid(w, f);
+  layOutGrid(w, f, pixelRatio);
   layOutRules(w, f);
   layOutEnd(w, f);
   layOutOtherGames(w, f);

@@ -26,6 +26,8 @@ struct ScreenWidgets {
 
   std::array<platform::Panel*, 3> legendSwatches{};
   std::array<platform::Label*, 3> legendTexts{};
+  platform::ScrollArea* gridScroll = nullptr;  // where the grid buttons scroll
+  platform::Panel* gridHeader = nullptr;       // covers buttons scrolled under the header
   platform::Label* gridTitle = nullptr;
   platform::Button* gridBack = nullptr;
   std::array<platform::Button*, 250> gridButtons{};
@@ -47,7 +49,9 @@ struct ScreenWidgets {
   platform::Button* otherGamesBack = nullptr;
 };
 
-void layOutScreens(const ScreenWidgets& widgets, platform::Vec2 screenSize);
+// `pixelRatio`: device pixels per CSS pixel, for the smallest size a finger
+// can hit.
+void layOutScreens(const ScreenWidgets& widgets, platform::Vec2 screenSize, float pixelRatio);
 // Puts the ring around the grid button in `markedSlot`.
 void placeCurrentMark(const ScreenWidgets& widgets);
 

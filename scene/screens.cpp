@@ -2,6 +2,7 @@
 // the play buttons, each a scene object whose widgets are its children.
 #include "scene/screens.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/platform.h"
 #include "play/rotatie.h"
 #include "progress/levels.h"
+#include "scene/go_back.h"
 #include "scene/layout.h"
 #include "scene/play_caption.h"
 
@@ -33,6 +35,11 @@ constexpr platform::Color kDark{0.08f, 0.09f, 0.12f, 1};
 // Button faces: a soft blue-white that the state colours tint (the grid's
 // progress colours, the green mark of the current level) without glare.
 constexpr platform::Color kButtonTint{0.80f, 0.85f, 0.94f, 1};
+// A colour as a button face tinted with kButtonTint shows it.
+platform::Color tinted(platform::Color c) {
+  auto channel = [](float value, float tint) { return std::clamp(value, 0.0f, 1.0f) * tint; };
+  return {channel(c.r, kButtonTint.r), channel(c.g, kButtonTint.g), channel(c.b, kButtonTint.b), c.a};
+}
 // Headings read in the puzzle's yellow, so they cannot pass for buttons.
 constexpr platform::Color kHeading{0.96f, 0.85f, 0.23f, 1};
 
@@ -67,7 +74,11 @@ class ScreenBuilder {
     return made;
   }
   Panel& panel(Object& screen, std::string name, platform::Color colour) {
-    return scene_.createObject(std::move(name), &screen).addComponent<Panel>(colour);
+    return widget<Panel>(screen, std::move(name), colour);
+  }
+  template <class W, class... Args>
+  W& widget(Object& screen, std::string name, Args&&... args) {
+    return scene_.createObject(std::move(name), &screen).addComponent<W>(std::forward<Args>(args)...);
   }
 
  private:
@@ -167,31 +178,42 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
   // puzzle, and on to the next one.
   command("MenuHerstartKnop", "HerstartSpel", &Menu::HerstartSpel, nullptr, "\u25AE\u25C0\u25C0");
   command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, "\u25B6\u25B6\u25AE");
+  // Only a program that may end itself offers to; the store is saved first.
+  if (platform::Platform& host = screen.scene().platform(); host.canQuit()) {
+    Button& quit = b.button(screen, "AfsluitenKnop", "QUIT");
+    quit.bind("Afsluiten", [&host] { host.quit(); });
+    w.menuCommands.push_back(&quit);
+  }
 }
 
+// The level's buttons scroll beneath the header (title, way back, legend),
+// which is made after them so that it covers those scrolled under it.
 void buildGridScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Eindespel& eindespel,
                      Object& screen) {
-  const std::array<platform::Color, 3> colours{menu.speelKleur, menu.gespeeldKleur, menu.uitKleur};
-  const std::array<Label**, 3> legendFields{&menu.unplayedtext, &menu.playedtext, &menu.finishedtext};
-  const std::array<const char*, 3> legendNames{"unplayedtext", "playedtext", "finishedtext"};
-  for (int i = 0; i < 3; ++i) {
-    w.legendSwatches[i] = &b.panel(screen, std::string(legendNames[i]) + "Kleur", colours[i]);
-    *legendFields[i] = w.legendTexts[i] = &b.label(screen, legendNames[i]);
-    w.legendTexts[i]->align = Label::Align::Left;
-  }
-  w.gridTitle = &b.label(screen, "NiveauTitel");
-  w.gridTitle->color = kHeading;
-  w.gridTitle->align = Label::Align::Left;
-  w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
-  bindBackToGame(*w.gridBack, menu, eindespel);
-  menu.BackToGameSpellenText = w.gridBack->caption();
-
+  w.gridScroll = &b.widget<platform::ScrollArea>(screen, "SpellenRol");
   // Beneath the buttons, so that only its ring shows around the marked one.
   w.currentMark = &b.panel(screen, "HuidigSpel", {1, 1, 1, 1});
   for (int k = 1; k <= 250; ++k) {
     Button& button = b.button(screen, "Spel" + std::to_string(k), std::to_string(k));
     bindTo(button, menu, "KiesSpecifiek", k, &Menu::KiesSpecifiek);
     menu.SpelArray[k] = w.gridButtons[k - 1] = &button;
+  }
+
+  w.gridHeader = &b.panel(screen, "SpellenKop", kDark);
+  w.gridTitle = &b.label(screen, "NiveauTitel");
+  w.gridTitle->color = kHeading;
+  w.gridTitle->align = Label::Align::Left;
+  w.gridBack = &b.button(screen, "SpellenTerugKnop", "BACK TO GAME");
+  bindBackToGame(*w.gridBack, menu, eindespel);
+  menu.BackToGameSpellenText = w.gridBack->caption();
+  // The swatches show the progress colours as the grid's faces show them.
+  const std::array<platform::Color, 3> colours{menu.speelKleur, menu.gespeeldKleur, menu.uitKleur};
+  const std::array<Label**, 3> legendFields{&menu.unplayedtext, &menu.playedtext, &menu.finishedtext};
+  const std::array<const char*, 3> legendNames{"unplayedtext", "playedtext", "finishedtext"};
+  for (int i = 0; i < 3; ++i) {
+    w.legendSwatches[i] = &b.panel(screen, std::string(legendNames[i]) + "Kleur", tinted(colours[i]));
+    *legendFields[i] = w.legendTexts[i] = &b.label(screen, legendNames[i]);
+    w.legendTexts[i]->align = Label::Align::Left;
   }
 }
 
@@ -266,7 +288,17 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
   menu.Uitlegscherm = &b.fullScreen("Uitlegscherm", false);
   buildRulesScreen(b, w, menu, *menu.Uitlegscherm);
 
-  scene.setLayout([widgets](platform::Vec2 size, float) { layOutScreens(*widgets, size); });
+  // Back (Escape) leaves the uppermost screen by its own way back.
+  GoBack& back = b.plain("Terugweg", true).addComponent<GoBack>();
+  back.ways = {{menu.Uitlegscherm, w.rulesClose},
+               {menu.Eindscherm, w.endButtons[1]},
+               {menu.DravonSpellenScherm, w.otherGamesBack},
+               {menu.Spellenscherm, w.gridBack},
+               {menu.Beeldscherm, w.menuCommands[0]},
+               {menu.Knopscherm, w.playButtons[2]}};
+
+  scene.setLayout(
+      [widgets](platform::Vec2 size, float pixelRatio) { layOutScreens(*widgets, size, pixelRatio); });
   return {menu.Eindscherm};
 }
 

@@ -139,7 +139,9 @@ void HeadlessGame::clickButton(std::string_view target) {
     if (button->target() != target || !button->object().activeInHierarchy()) continue;
     const platform::Widget* front = engine_->widgetAt(button->rect.centre());
     hindrance = "the button bound to " + std::string(target) +
-                (front ? " is covered by " + front->object().name() : " takes no presses at its centre");
+                (front == button ? " lies off the screen"
+                 : front         ? " is covered by " + front->object().name()
+                                 : " takes no presses at its centre");
     break;
   }
   throw Refused(hindrance);
@@ -212,9 +214,12 @@ std::vector<std::pair<std::string_view, const platform::Label*>> HeadlessGame::l
 }
 
 const platform::Button* HeadlessGame::reachableButton(std::string_view target) const {
+  // A button scrolled off the screen is shown but out of reach.
+  const platform::Vec2 size = engine_->screenSize();
+  const platform::Rect screen{0, 0, size.x, size.y};
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
     if (button->target() == target && button->object().activeInHierarchy() &&
-        engine_->widgetAt(button->rect.centre()) == button)
+        screen.contains(button->rect.centre()) && engine_->widgetAt(button->rect.centre()) == button)
       return button;
   return nullptr;
 }

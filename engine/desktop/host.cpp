@@ -17,6 +17,12 @@ void DesktopHost::openAddress(std::string_view address) {
   SDL_OpenURL(std::string(address).c_str());
 }
 
+void DesktopHost::quit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
 void DesktopHost::log(std::string_view line) {
   std::fprintf(stderr, "velquor: %.*s\n", static_cast<int>(line.size()), line.data());
 }

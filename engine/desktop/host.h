@@ -17,6 +17,9 @@ class DesktopHost final : public engine::Host {
   std::string systemLanguage() const override { return language_; }
   void openAddress(std::string_view address) override;
   void log(std::string_view line) override;
+  bool canQuit() const override { return true; }
+  // Ends the program as closing its window does: the loop saves, then returns 0.
+  void quit() override;
 
  private:
   std::string language_;

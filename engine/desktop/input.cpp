@@ -36,10 +36,26 @@ bool SdlInput::handle(const SDL_Event& event, engine::InputQueue& queue) {
         queue.pointerUp(at);
       return true;
     }
-    case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID)
-        queue.pointerMove(fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+    case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+      const Vec2 at = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      queue.pointerMove(at);
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0) queue.hover(at);
       return true;
+    }
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+      queue.wheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                     : event.wheel.y));
+      return true;
+    case SDL_KEYDOWN:
+      // Escape goes back a screen, as a phone's Back does; other keys are the loop's.
+      if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return false;
+      if (!event.key.repeat) queue.back();
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) queue.hoverEnds();
+      return false;
     case SDL_FINGERDOWN: {
       const SDL_TouchFingerEvent& f = event.tfinger;
       const bool fromMouse = f.touchId == SDL_MOUSE_TOUCHID;

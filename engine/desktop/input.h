@@ -3,7 +3,9 @@
 // pointer; with SDL's mouse-to-touch hint its drags also arrive as a finger
 // that does not drive the pointer. Touch-screen fingers are touches that do
 // (the first one is the primary pointer), and the mouse events SDL makes up
-// from them are dropped, so each physical action counts once.
+// from them are dropped, so each physical action counts once. A mouse moving
+// with no button held hovers; its wheel steps and the Escape key (Back) pass
+// on too.
 #pragma once
 
 #include <SDL.h>

@@ -187,7 +187,8 @@ void WidgetPass::upload() {
   uploadIfChanged(gl_, GL_ELEMENT_ARRAY_BUFFER, indices_, uploadedIndices_);
 }
 
-void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pressed) {
+void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pressed,
+                         const platform::Button* hovered) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
@@ -197,7 +198,10 @@ void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pre
       addLabel(*label);
     } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
       const platform::ColorSet& set = button->colors;
-      const Color state = !button->interactable ? set.disabled : button == pressed ? set.pressed : set.normal;
+      const Color state = !button->interactable ? set.disabled
+                          : button == pressed   ? set.pressed
+                          : button == hovered   ? set.highlighted
+                                                : set.normal;
       const Color face = clamped(times(state, set.multiplier));
       const Color tint = button->tint;
       addShape(button->rect, {face.r * tint.r, face.g * tint.g, face.b * tint.b, face.a * tint.a},
@@ -212,7 +216,8 @@ void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pre
   }
 }
 
-void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pressed) {
+void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pressed,
+                         const platform::Button* hovered) {
   if (cachedScene_ != &scene) {
     texts_.clear();  // labels of an unloaded scene may share addresses with new ones
     cachedScene_ = &scene;
@@ -220,10 +225,10 @@ void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pre
   // A new text size may grow the glyph bitmap and move every glyph: then the
   // frame's text is laid out again.
   const unsigned generation = atlas_.generation();
-  collect(scene, pressed);
+  collect(scene, pressed, hovered);
   if (atlas_.generation() != generation) {
     texts_.clear();
-    collect(scene, pressed);
+    collect(scene, pressed, hovered);
   }
   if (vertices_.empty()) return;
 

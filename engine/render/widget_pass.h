@@ -1,6 +1,7 @@
 // Draws the scene's widgets over the boxes in component order (later on top):
-// panels, buttons in their state colour, labels, and swatches (panels that
-// show one of the game's tiles), all as one batch of triangles. Colours are
+// panels, buttons in their state colour (highlighted under a resting mouse),
+// labels, and swatches (panels that show one of the game's tiles), all as one
+// batch of triangles. Colours are
 // clamped to 0..1 as a GPU would. Text layout is kept per label and redone
 // only when its text, rectangle or size changes.
 #pragma once
@@ -35,7 +36,7 @@ class WidgetPass {
   void startPrograms();
   // Lays out and uploads the frame's widgets; ready() then has the programs
   // they need (false with the compiler's message), and draw() draws them.
-  void prepare(const engine::Scene& scene, const platform::Button* pressed);
+  void prepare(const engine::Scene& scene, const platform::Button* pressed, const platform::Button* hovered);
   bool ready(std::string& error);
   void draw(platform::Vec2 screen);
 
@@ -67,7 +68,7 @@ class WidgetPass {
     platform::Label::Align align;
     TextLayout layout;
   };
-  void collect(const engine::Scene& scene, const platform::Button* pressed);
+  void collect(const engine::Scene& scene, const platform::Button* pressed, const platform::Button* hovered);
   // Has the indices from indices_[firstIndex] on drawn by `kind`.
   void addRun(int kind, bool blend, std::size_t firstIndex);
   // A rounded rectangle, or with a `tile` of the set a swatch of that tile.

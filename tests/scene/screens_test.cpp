@@ -10,6 +10,7 @@
 #include "looks/looks.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
+#include "progress/progress_keys.h"
 
 namespace velquor::testing {
 namespace {
@@ -144,15 +145,15 @@ platform::Color face(const Button& b, platform::Color state) {
 }
 
 TEST(Screens, EveryCaptionReadsOnItsButtonInEveryState) {
-  MenuGame game;
+  driver::HeadlessGame game;
   // Level 3's grid in all three progress colours: 601 finished, the rest
   // played (every puzzle picked once), none unplayed but on level 1.
-  game.store.write(keys::kAantalUitgespeeld, 1);
-  game.store.write(keys::uitgespeeldeSpellen(0), 601);
-  game.store.write(keys::niveauGespeeld(3), 750);
+  game.store().write(keys::kAantalUitgespeeld, 1);
+  game.store().write(keys::uitgespeeldeSpellen(0), 601);
+  game.store().write(keys::niveauGespeeld(3), 750);
   game.startPuzzle(600);
-  game.click("NaarMenu");  // marks a level button green
-  game.click("KleurSpel 3");
+  game.clickButton("NaarMenu");  // marks a level button green
+  game.clickButton("KleurSpel 3");
   for (const Button* b : game.scene().componentsOfType<Button>()) {
     SCOPED_TRACE(b->object().name());
     for (const platform::Color state : {b->colors.normal, b->colors.highlighted, b->colors.pressed})
@@ -219,6 +220,37 @@ TEST(Layout, EveryScreenFitsWithoutOverlapInPortraitAndLandscape) {
       EXPECT_TRUE(Rect({0, 0, c.size.x, c.size.y}).contains(at));
     }
   }
+}
+
+TEST(Layout, OnASmallPhoneTheGridKeepsFingerSizedTargetsAndScrolls) {
+  driver::HeadlessGame game;
+  game.engine().resize({720, 1280}, 2);  // 360 x 640 CSS pixels
+  game.startPuzzle(1);
+  game.clickButton("NaarMenu");
+  game.clickButton("KleurSpel 1");
+  for (int k = 1; k <= 250; ++k) {
+    ASSERT_GE(game.gridButton(k).rect.width, 48) << k;
+    ASSERT_GE(game.gridButton(k).rect.height, 48) << k;
+  }
+  EXPECT_NE(game.reachableButton("KiesSpecifiek 1"), nullptr);
+  EXPECT_EQ(game.reachableButton("KiesSpecifiek 250"), nullptr) << "below the screen until scrolled";
+
+  // A drag up the grid scrolls it and picks nothing, though it began on a button.
+  const Vec2 from = game.gridButton(95).rect.centre();
+  game.engine().events().touchDown(0, from);
+  game.clock().frame();
+  for (int step = 1; step <= 20; ++step) {
+    game.engine().events().touchMove(0, from + Vec2(0, 60.0f * static_cast<float>(step)));
+    game.clock().frame();
+  }
+  game.engine().events().touchUp(0, from + Vec2(0, 1200));
+  game.clock().frame();
+  EXPECT_TRUE(game.shown("Spellenscherm"));
+  EXPECT_EQ(Menu::Keuze, 1);
+  EXPECT_EQ(game.reachableButton("KiesSpecifiek 1"), nullptr) << "scrolled under the header";
+  game.clickButton("KiesSpecifiek 250");
+  game.clock().frame();
+  EXPECT_EQ(Menu::Keuze, 250);
 }
 
 TEST(Layout, ScreensOverTheCubeTakeEveryPressInsteadOfIt) {
