@@ -121,11 +121,12 @@ bool Engine::handleScrolling() {
     area.offset = clamped;
     scene_->layout(screenSize_, pixelRatio_);
   };
+  // The wheel scrolls a scroll area under the pointer; over any other widget
+  // it does nothing, and only over the stage does it reach the game.
   if (screenInput_.wheel != 0) {
-    if (platform::ScrollArea* area = scrollAreaAt(screenInput_.pointerPosition)) {
+    if (platform::ScrollArea* area = scrollAreaAt(screenInput_.pointerPosition))
       scrollTo(*area, area->offset - screenInput_.wheel * kWheelStep * pixelRatio_);
-      screenInput_.wheel = input_.wheel = 0;  // taken: the cube beneath does not zoom
-    }
+    if (widgetAt(screenInput_.pointerPosition)) screenInput_.wheel = input_.wheel = 0;
   }
   if (screenInput_.pointerWentDown) {
     heldScrollArea_ = scrollAreaAt(screenInput_.pointerPosition);

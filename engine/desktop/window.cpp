@@ -3,9 +3,22 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <vector>
+
+#include "engine/desktop/window_icon.h"
+
 namespace velquor::desktop {
 
 namespace {
+
+void setIcon(SDL_Window* window) {
+  std::vector<unsigned char> pixels = windowIconPixels();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                         4 * kWindowIconSize, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;  // a window without an icon still plays
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 
 struct ContextKind {
   bool desktopGl;
@@ -56,6 +69,7 @@ std::unique_ptr<Window> Window::open(const WindowRequest& request, std::string& 
       SDL_DestroyWindow(window);
       continue;
     }
+    setIcon(window);
     std::unique_ptr<Window> made(new Window(window, context, kind.desktopGl, kind.samples));
     // Without vsync (or where the driver refuses to change it) the loop paces itself.
     made->vsync_ = SDL_GL_SetSwapInterval(request.vsync ? 1 : 0) == 0 && request.vsync;

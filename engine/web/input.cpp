@@ -6,6 +6,16 @@ namespace velquor::web {
 
 namespace {
 constexpr unsigned short kMainButton = 0;
+// A held mouse button is a finger of its own, so that a drag turns the cube
+// as a finger does and a click is a tap; no browser numbers a touch this high.
+constexpr int kMouseFinger = 1 << 30;
+
+// Wheel steps away from the player: a notch is 100 pixels or 3 lines in
+// today's browsers, and a positive delta scrolls towards the player.
+float wheelSteps(const EmscriptenWheelEvent& event) {
+  const double perStep = event.deltaMode == DOM_DELTA_PIXEL ? 100 : event.deltaMode == DOM_DELTA_LINE ? 3 : 1;
+  return static_cast<float>(-event.deltaY / perStep);
+}
 }  // namespace
 
 // Client coordinates are canvas coordinates: the canvas fills the window.
@@ -31,12 +41,28 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std
   const auto onMouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
     auto& forwarder = *static_cast<BrowserInput*>(self);
     const platform::Vec2 at = forwarder.window_.toScreen(event->clientX, event->clientY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
-      forwarder.events_.pointerMove(at);
-    else if (event->button == kMainButton && type == EMSCRIPTEN_EVENT_MOUSEDOWN)
-      forwarder.events_.pointerDown(at);
-    else if (event->button == kMainButton)
-      forwarder.events_.pointerUp(at);
+    engine::InputQueue& events = forwarder.events_;
+    if (type == EMSCRIPTEN_EVENT_MOUSELEAVE) {
+      events.hoverEnds();
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+      if (forwarder.mouseHeld_)
+        events.touchMove(kMouseFinger, at);
+      else
+        events.hover(at);
+    } else if (event->button == kMainButton && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+      forwarder.mouseHeld_ = true;
+      events.touchDown(kMouseFinger, at, /*drivesPointer=*/true);
+    } else if (event->button == kMainButton && forwarder.mouseHeld_) {
+      forwarder.mouseHeld_ = false;
+      events.touchUp(kMouseFinger, at);
+      events.hover(at);
+    }
+    forwarder.arrived_();
+    return true;
+  };
+  const auto onWheel = [](int, const EmscriptenWheelEvent* event, void* self) -> EM_BOOL {
+    auto& forwarder = *static_cast<BrowserInput*>(self);
+    forwarder.events_.wheel(wheelSteps(*event));
     forwarder.arrived_();
     return true;
   };
@@ -49,6 +75,8 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std
   emscripten_set_mousedown_callback(target, this, false, onMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onMouse);
+  emscripten_set_mouseleave_callback(target, this, false, onMouse);
+  emscripten_set_wheel_callback(target, this, false, onWheel);
 }
 
 }  // namespace velquor::web

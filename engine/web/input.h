@@ -1,7 +1,9 @@
 // Hands the browser's touches and mouse to the engine's input queue. On a
-// phone the first finger is also the primary pointer; the mouse drives the
-// pointer only. Every handler claims its event, so the browser neither
-// scrolls, zooms nor adds emulated mouse events of its own.
+// phone the first finger is also the primary pointer. A held mouse button is
+// one more finger (a drag turns the cube, a click taps), a mouse moving with
+// no button held hovers, and its wheel zooms. Every handler claims its event,
+// so the browser neither scrolls, zooms nor adds emulated mouse events of its
+// own.
 #pragma once
 
 #include <functional>
@@ -24,6 +26,7 @@ class BrowserInput {
   const Window& window_;
   engine::InputQueue& events_;
   std::function<void()> arrived_;
+  bool mouseHeld_ = false;
 };
 
 }  // namespace velquor::web

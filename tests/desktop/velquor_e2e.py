@@ -1,9 +1,11 @@
 """The game end to end under Xvfb: it draws the cube and its labels, a click
 colours a grey cube, a mouse drag turns the cube (and does not with
 --no-mouse-touch), a closed and restarted game resumes the same puzzle, an
-unreadable store is moved aside, bad options stop it with exit status 2, and
-it draws only when something can change the screen.
-Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised)"""
+unreadable store is moved aside, bad options stop it with exit status 2, it
+draws only when something can change the screen, and the desktop's controls
+work: wheel zoom, Escape, hover highlight, the window's icon, QUIT.
+Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised,
+wheel, escape, hover, icon, quit)"""
 
 import glob
 import os
@@ -81,8 +83,10 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertGreater(white_pixels(cube, (0, 860, 540, 960)), 5000, "the play buttons are drawn")
         self.assertEqual(window.close(), 0)
         landscape = self.start(size=(1280, 720))
-        shot = landscape.settled_shot(lambda s: grey_pixels(s, (340, 160, 940, 560)) > 2000)
-        self.assertLess(grey_pixels(shot, (0, 0, 300, 600)), 50, "the cube stands in the middle of a wide window")
+        shot = landscape.settled_shot(lambda s: grey_pixels(s, (160, 160, 700, 560)) > 2000)
+        # Below the white caption (whose smoothed edges are grey too).
+        self.assertLess(grey_pixels(shot, (900, 160, 1280, 720)), 50, "the buttons stand in a column beside the cube")
+        self.assertGreater(grey_pixels(shot, (100, 0, 860, 200)), 300, "the cube fills the height of a wide window")
         self.assertEqual(landscape.close(), 0)
         os.remove(self.store)
         # A first run shows the rules after a while: text all over the screen.
@@ -222,6 +226,81 @@ class VelquorEndToEnd(unittest.TestCase):
         # The reveal's remaining cubes come one a frame once the window is back.
         wait_until(lambda: len(frame_times(window)) > minimised + 20, "the reveal did not go on")
         self.assertEqual(window.close(), 0)
+
+    # The desktop's own controls: the wheel zooms, Escape goes back a screen,
+    # a resting mouse highlights its button, the window has the game's icon,
+    # and the menu's QUIT saves and ends the program with status 0.
+
+    def resumed(self, puzzle=7):
+        seed_store(self.store, {"Spelkeus": puzzle})
+        window = self.start()
+        return window, window.settled_shot(showing_cube)
+
+    def test_wheel(self):
+        window, start = self.resumed()
+
+        def wheel(button, steps):
+            window.xdotool("mousemove", "--window", window.id, "270", "480", "click", "--repeat", str(steps),
+                           "--delay", "30", str(button))
+            return window.settled_shot(showing_cube)
+
+        larger = wheel(4, 5)  # away from the player: zoom in
+        self.assertGreater(grey_pixels(larger, (0, 0, 540, 960)), 1.3 * grey_pixels(start, (0, 0, 540, 960)))
+        closest = wheel(4, 20)
+        self.assertLess(closest.share_differing(wheel(4, 5), (0, 0, 540, 960)), 0.001,
+                        "the zoom stops at its narrowest field of view")
+        smaller = wheel(5, 30)
+        self.assertLess(grey_pixels(smaller, (0, 0, 540, 960)), 0.8 * grey_pixels(start, (0, 0, 540, 960)))
+        self.assertLess(smaller.share_differing(wheel(5, 5), (0, 0, 540, 960)), 0.001,
+                        "the zoom stops at its widest field of view")
+        self.assertEqual(window.close(), 0)
+
+    def test_escape(self):
+        window, _ = self.resumed()
+        window.xdotool("key", "--window", window.id, "Escape")
+        menu = window.settled_shot(lambda shot: not showing_cube(shot))
+        self.assertGreater(green_pixels(menu), 2000, "the menu marks the level button of the puzzle")
+        window.xdotool("key", "--window", window.id, "Escape")
+        window.settled_shot(showing_cube)  # the menu's way back leads to the game
+        self.assertEqual(window.close(), 0)
+
+    def test_hover(self):
+        window, _ = self.resumed()
+        window.xdotool("key", "--window", window.id, "Escape")
+        menu = window.settled_shot(lambda shot: green_pixels(shot) > 2000)
+        xs, ys = zip(*[(x, y) for x, y, p in menu.region(0, 0, 540, 960) if is_green(p)])
+        middle = (sum(xs) // len(xs), sum(ys) // len(ys))
+        window.xdotool("mousemove", "--window", window.id, str(middle[0]), str(middle[1]))
+        hovered = window.settled_shot(lambda shot: green_pixels(shot) < 100)
+        self.assertLess(green_pixels(hovered), 100, "under the mouse the marked button shows its highlighted colour")
+        window.xdotool("mousemove", "--window", window.id, "5", "5")
+        window.settled_shot(lambda shot: green_pixels(shot) > 2000)
+        self.assertEqual(window.close(), 0)
+
+    def test_icon(self):
+        window, _ = self.resumed()
+        icon = subprocess.run(["xprop", "-id", window.id, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        sizes = re.search(r"Icon \((\d+) x (\d+)\)", icon)
+        self.assertIsNotNone(sizes, f"the window has no icon: {icon[:200]}")
+        self.assertGreaterEqual(int(sizes.group(1)), 32)
+        self.assertEqual(window.close(), 0)
+
+    def test_quit(self):
+        window, _ = self.resumed(300)
+        window.xdotool("key", "--window", window.id, "Escape")
+        window.settled_shot(lambda shot: green_pixels(shot) > 2000)
+        # QUIT is the menu's last command, at the bottom right of its grid.
+        window.click(397, 868)
+        self.assertEqual(window.wait(), 0)
+        self.assertEqual(store_values(self.store)["Spelkeus"], 300)
+
+
+def is_green(p):
+    return p[1] > 150 and p[0] < 80 and p[2] < 80
+
+
+def green_pixels(shot, box=(0, 0, 540, 960)):
+    return sum(is_green(p) for _, _, p in shot.region(*box))
 
 
 if __name__ == "__main__":

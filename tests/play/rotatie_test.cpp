@@ -161,5 +161,31 @@ TEST_F(RotatieTest, TheMouseNeitherTurnsNorZooms) {
   EXPECT_EQ(fov(), fovBefore);
 }
 
+struct WheelCase {
+  float startFov, steps, expectedFov;
+};
+
+TEST_F(RotatieTest, TheWheelZoomsThreeDegreesAStepWithin34To84) {
+  const WheelCase cases[] = {
+      {60, 2, 54}, {60, -5, 75}, {60, 20, 34}, {60, -20, 84}, {34, 1, 34}, {84, -1, 84}, {20, -1, 34},
+  };
+  for (const WheelCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.startFov) + " by " + std::to_string(c.steps));
+    fov() = c.startFov;
+    const Quat before = cube().rotation();
+    game.engine.events().wheel(c.steps);
+    game.clock.frame();
+    EXPECT_NEAR(fov(), c.expectedFov, 1e-4f);
+    expectSameRotation(cube().rotation(), before);
+  }
+}
+
+TEST_F(RotatieTest, TheWheelOverAButtonLeavesTheZoomAlone) {
+  game.engine.events().pointerMove(game.button("NaarMenu")->rect.centre());
+  game.engine.events().wheel(3);
+  game.clock.frame();
+  EXPECT_EQ(fov(), 60.0f);
+}
+
 }  // namespace
 }  // namespace velquor::testing

@@ -75,6 +75,32 @@ TEST(Screens, EveryButtonIsBoundToItsOperationAndArgument) {
   }
 }
 
+struct BackCase {
+  std::vector<std::string> clicks;  // from the play screen of a resumed game
+  std::string_view shownAfterBack;
+  std::string_view hiddenAfterBack;
+};
+
+TEST(Screens, BackLeavesTheUppermostScreenByItsOwnWayBack) {
+  const BackCase cases[] = {
+      {{}, "Beeldscherm", "Knopscherm"},
+      {{"NaarMenu"}, "KubusSpel", "Beeldscherm"},
+      {{"NaarMenu", "KleurSpel 1"}, "KubusSpel", "Spellenscherm"},
+      {{"NaarMenu", "NaarUitleg"}, "Beeldscherm", "Uitlegscherm"},
+      {{"NaarMenu", "NaarDravonScherm"}, "Beeldscherm", "DravonSpellenScherm"},
+  };
+  for (const BackCase& c : cases) {
+    SCOPED_TRACE(c.clicks.empty() ? "play" : c.clicks.back());
+    MenuGame game;
+    game.startPuzzle(3);
+    for (const std::string& target : c.clicks) game.click(target);
+    game.engine.events().back();
+    game.clock.frame();
+    EXPECT_TRUE(game.shown(c.shownAfterBack));
+    EXPECT_FALSE(game.shown(c.hiddenAfterBack));
+  }
+}
+
 TEST(Screens, TheMenusFieldsAreTheScenesWidgets) {
   driver::HeadlessGame game;
   game.start();

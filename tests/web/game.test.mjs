@@ -47,7 +47,7 @@ function storedSettings(page) {
 // play buttons) shows shades between the button and the background, as
 // multisampling draws them; a hard edge shows only the two colours.
 function smoothCorner({ width, height, pixels }) {
-  const light = (x, y) => [0, 1, 2].every((c) => pixels[4 * (y * width + x) + c] > 240);
+  const light = (x, y) => [0, 1, 2].every((c) => pixels[4 * (y * width + x) + c] > 190);
   let left = width;
   let top = height;
   for (let y = Math.floor(height * 0.8); y < height; y++)
