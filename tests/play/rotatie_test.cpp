@@ -173,17 +173,17 @@ TEST_F(RotatieTest, TheWheelZoomsThreeDegreesAStepWithin34To84) {
     SCOPED_TRACE(std::to_string(c.startFov) + " by " + std::to_string(c.steps));
     fov() = c.startFov;
     const Quat before = cube().rotation();
-    game.engine.events().wheel(c.steps);
-    game.clock.frame();
+    game.engine().events().wheel(c.steps);
+    game.clock().frame();
     EXPECT_NEAR(fov(), c.expectedFov, 1e-4f);
     expectSameRotation(cube().rotation(), before);
   }
 }
 
 TEST_F(RotatieTest, TheWheelOverAButtonLeavesTheZoomAlone) {
-  game.engine.events().pointerMove(game.button("NaarMenu")->rect.centre());
-  game.engine.events().wheel(3);
-  game.clock.frame();
+  game.engine().events().pointerMove(game.reachableButton("NaarMenu")->rect.centre());
+  game.engine().events().wheel(3);
+  game.clock().frame();
   EXPECT_EQ(fov(), 60.0f);
 }
 

@@ -91,11 +91,11 @@ TEST(Screens, BackLeavesTheUppermostScreenByItsOwnWayBack) {
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.clicks.empty() ? "play" : c.clicks.back());
-    MenuGame game;
+    driver::HeadlessGame game;
     game.startPuzzle(3);
-    for (const std::string& target : c.clicks) game.click(target);
-    game.engine.events().back();
-    game.clock.frame();
+    for (const std::string& target : c.clicks) game.clickButton(target);
+    game.engine().events().back();
+    game.clock().frame();
     EXPECT_TRUE(game.shown(c.shownAfterBack));
     EXPECT_FALSE(game.shown(c.hiddenAfterBack));
   }
