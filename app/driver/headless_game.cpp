@@ -132,6 +132,22 @@ void HeadlessGame::pinch(Vec2 centre, float startDistance, float endDistance, in
   clock_->frame();
 }
 
+void HeadlessGame::clickCaption(std::string_view caption) {
+  for (const platform::Button* button : scene().componentsOfType<platform::Button>())
+    if (const platform::Label* label = button->caption();
+        label && label->text == caption && reachable(*button))
+      return tap(button->rect.centre());
+  throw Refused("no shown button reachable by a tap has the caption \"" + std::string(caption) + "\"");
+}
+
+void HeadlessGame::wheel(float steps) {
+  const platform::Vec2 over = engine_->project(object("KubusSpel").position());
+  engine_->events().hover(over);
+  engine_->events().pointerMove(over);
+  engine_->events().wheel(steps);
+  clock_->frame();
+}
+
 void HeadlessGame::clickButton(std::string_view target) {
   if (const platform::Button* button = reachableButton(target)) return tap(button->rect.centre());
   std::string hindrance = "no shown button is bound to " + std::string(target);
@@ -213,14 +229,17 @@ std::vector<std::pair<std::string_view, const platform::Label*>> HeadlessGame::l
   return named;
 }
 
-const platform::Button* HeadlessGame::reachableButton(std::string_view target) const {
+bool HeadlessGame::reachable(const platform::Button& button) const {
   // A button scrolled off the screen is shown but out of reach.
   const platform::Vec2 size = engine_->screenSize();
-  const platform::Rect screen{0, 0, size.x, size.y};
+  const platform::Vec2 centre = button.rect.centre();
+  return button.object().activeInHierarchy() && platform::Rect{0, 0, size.x, size.y}.contains(centre) &&
+         engine_->widgetAt(centre) == &button;
+}
+
+const platform::Button* HeadlessGame::reachableButton(std::string_view target) const {
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
-    if (button->target() == target && button->object().activeInHierarchy() &&
-        screen.contains(button->rect.centre()) && engine_->widgetAt(button->rect.centre()) == button)
-      return button;
+    if (button->target() == target && reachable(*button)) return button;
   return nullptr;
 }
 

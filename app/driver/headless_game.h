@@ -101,6 +101,13 @@ class HeadlessGame {
   // "KleurSpel 3", "hide:Uitlegscherm"); Refused, saying why, when no shown
   // button is bound to it or another widget covers the centre of each one.
   void clickButton(std::string_view target);
+  // Taps the centre of the shown button whose caption is `caption`; Refused
+  // when a tap reaches none.
+  void clickCaption(std::string_view caption);
+  // The mouse rests over the cube (the projected centre of the object that
+  // carries it) and turns its wheel `steps` steps, positive away from the
+  // player, in one frame; Refused when no scene is loaded.
+  void wheel(float steps);
   // Taps free cube `number` until it shows `colour` (at most four taps).
   void colour(int number, int colour);
   // Runs until the reveal is over (2.28 s at nominal pauses, longer when each
@@ -147,6 +154,8 @@ class HeadlessGame {
 
  private:
   void beginProcess();
+  // Shown, its centre on the screen, and a tap there reaches it.
+  bool reachable(const platform::Button& button) const;
 
   Options options_;
   engine::HeadlessHost host_;

@@ -56,6 +56,12 @@ void click(HeadlessGame& game, const Command& command, std::ostream&) {
   game.clickButton(target);
 }
 
+void clickCaption(HeadlessGame& game, const Command& command, std::ostream&) {
+  game.clickCaption(command.words[0]);
+}
+
+void wheel(HeadlessGame& game, const Command& command, std::ostream&) { game.wheel(decimal(command, 0)); }
+
 void restart(HeadlessGame& game, const Command&, std::ostream&) { game.restart(); }
 
 void dump(HeadlessGame& game, const Command&, std::ostream& out) {
@@ -79,6 +85,8 @@ constexpr std::array kCommands{
     CommandDefinition{"drag", "nnnn", "p", "X1 Y1 X2 Y2 [FRAMES]", dragCommand},
     CommandDefinition{"pinch", "nnnn", "p", "X Y D1 D2 [FRAMES]", pinchCommand},
     CommandDefinition{"click", "w", "i", "TARGET [ARG]", click},
+    CommandDefinition{"click-caption", "t", "", "TEXT", clickCaption},
+    CommandDefinition{"wheel", "i", "", "N", wheel},
     CommandDefinition{"restart", "", "", "", restart},
     CommandDefinition{"dump", "", "", "", dump},
     CommandDefinition{"expect", "wj", "", "PATH VALUE", expect},

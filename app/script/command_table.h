@@ -5,6 +5,7 @@
 //   c  a whole number, 0 or more  p  a whole number, 1 or more
 //   n  a decimal number           s  a decimal number, 0 or more (seconds)
 //   j  the rest of the line, as JSON
+//   t  the rest of the line, as text; "\n" written in it is a line break
 // The optional arguments come all together or not at all.
 #pragma once
 

@@ -43,6 +43,16 @@ std::optional<std::string> readArgument(char kind, std::string_view text, Comman
     command.words.emplace_back(text);
     return std::nullopt;
   }
+  if (kind == 't') {
+    std::string words;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool lineBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+      words += lineBreak ? '\n' : text[i];
+      i += lineBreak ? 1 : 0;
+    }
+    command.words.push_back(std::move(words));
+    return std::nullopt;
+  }
   if (kind == 'j') {
     command.value = nlohmann::ordered_json::parse(text, nullptr, false);
     if (command.value.is_discarded()) return "not a JSON value: " + std::string(text);
@@ -75,9 +85,9 @@ Command readCommand(int lineNumber, std::string_view line) {
   const CommandDefinition& definition = *command.definition;
 
   const std::size_t given = tokens.size() - 1;
-  const bool restIsJson = definition.required.ends_with('j');
+  const bool restOfLine = definition.required.ends_with('j') || definition.required.ends_with('t');
   const std::size_t needed = definition.required.size();
-  const bool countFits = restIsJson ? given >= needed
+  const bool countFits = restOfLine ? given >= needed
                                     : given == needed || (!definition.optional.empty() &&
                                                           given == needed + definition.optional.size());
   if (!countFits && definition.arguments.empty()) throw malformed("takes no arguments");
@@ -88,7 +98,8 @@ Command readCommand(int lineNumber, std::string_view line) {
   const std::string kinds = std::string(definition.required) + std::string(definition.optional);
   for (std::size_t k = 0; k < kinds.size() && k < given; ++k) {
     const Token& token = tokens[k + 1];
-    const std::string_view text = kinds[k] == 'j' ? line.substr(token.offset) : token.text;
+    const bool rest = kinds[k] == 'j' || kinds[k] == 't';
+    const std::string_view text = rest ? line.substr(token.offset) : token.text;
     if (const auto why = readArgument(kinds[k], text, command)) throw malformed(*why);
   }
   return command;

@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
+#include "engine/web/json_text.h"
 
 // Hands each integer entry of the stored object to velquor_store_entry and
 // returns how many entries were skipped as not 32-bit integers, or a negative
@@ -61,23 +61,6 @@ using Log = std::function<void(std::string_view)>;
 constexpr int kNoStorage = -1;
 constexpr int kSetAside = -2;
 constexpr int kUnreadableNotKept = -3;
-
-void appendQuoted(std::string& json, std::string_view text) {
-  json += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  json += '"';
-}
 
 std::string toJson(const StoreValues& values) {
   std::string json = "{";

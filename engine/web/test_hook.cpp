@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/web/json_text.h"
 #include "platform/platform.h"
 
 EM_JS(void, velquor_install_test_hook, (void* hook), {
@@ -22,24 +23,6 @@ std::string number(double value) {
 }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
-
-// A JSON string: quotes, backslashes and control characters escaped.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 
 }  // namespace
 
@@ -88,9 +71,11 @@ const char* TestHook::stateJson() {
     const platform::Label* caption = button->caption();
     const platform::Vec2 css = window_.toCss(button->rect.centre());
     if (json_.back() == '}') json_ += ',';
-    json_ += "{\"caption\":" + quoted(caption ? caption->text : std::string()) +
-             ",\"target\":" + quoted(button->target()) + ",\"x\":" + number(css.x) +
-             ",\"y\":" + number(css.y) + "}";
+    json_ += "{\"caption\":";
+    appendQuoted(json_, caption ? caption->text : std::string());
+    json_ += ",\"target\":";
+    appendQuoted(json_, button->target());
+    json_ += ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) + "}";
   }
   json_ += "]";
   if (carrier) {
