@@ -7,7 +7,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_LONG_SECONDS ?= 600
 
-.PHONY: setup build play test test-sanitize test-fuzz fuzz-build web serve package dist-web bench fuzz clean
+.PHONY: setup build play test test-sanitize test-fuzz fuzz-build web serve screenshots package dist-web bench fuzz clean
 
 setup:
 	@tools/setup.sh
@@ -44,6 +44,10 @@ web: setup
 
 serve: web
 	@web/serve.py build/web
+
+# The README's screenshots (docs/screenshots), from the web game in Chromium.
+screenshots: web
+	@node tools/screenshots.mjs docs/screenshots
 
 # The Debian package of the desktop game and its tools: build/velquor_<version>_<arch>.deb.
 package: build

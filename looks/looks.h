@@ -1,8 +1,9 @@
 // The puzzle's looks, shared by the cubes and the colour swatches: grey and
 // four colours that differ in lightness as well as hue (so they stay apart for
-// the common colour-vision deficiencies), each with its own symbol, a frame
-// that marks a given cube, and a rim that darkens towards the edges so each
-// face's grid reads at a glance. They are drawn once, on the CPU, into square
+// the common colour-vision deficiencies), each with its own symbol; a given
+// cube is a raised plate with a deep frame and a pin in each corner, a free
+// one has a rim that darkens towards the edges, so each face's grid reads at
+// a glance. They are drawn once, on the CPU, into square
 // tiles that the renderer shows by index, which costs a software rasteriser
 // far less than working the shapes out for every pixel.
 #pragma once

@@ -78,6 +78,29 @@ Rgb mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+// A given cube stands out at phone size by a raised plate with a deep frame
+// and a pin in each corner, as if pinned in place; its colour and symbol stay.
+constexpr float kPinAt = 0.6f;  // from the middle, on both axes
+constexpr float kPinRadius = 0.1f;
+constexpr Rgb kPinMetal{0.95f, 0.95f, 0.92f};
+constexpr Rgb kPinShadow{0.10f, 0.10f, 0.12f};
+
+Rgb givenLook(Rgb face, float x, float y, float texel) {
+  const float edge = std::max(std::abs(x), std::abs(y));
+  // Lit from above: the plate's top edge bright, its bottom dark, its sides between.
+  const float bevel = smoothstep(0.78f, 0.86f, edge);
+  const float light = y > std::abs(x) ? 1.35f : y < -std::abs(x) ? 0.45f : 0.7f;
+  Rgb colour = scaled(face, 1 + (light - 1) * bevel);
+  // A deep groove around the plate, inside the bevel.
+  colour = scaled(colour, 1 - 0.7f * coverage(std::abs(edge - 0.74f) - 0.035f, texel));
+  for (const float py : {-kPinAt, kPinAt}) {
+    const float pin = length(std::abs(x) - kPinAt, y - py);
+    colour = mix(colour, kPinShadow, coverage(pin - kPinRadius - 0.035f, texel));
+    colour = mix(colour, kPinMetal, coverage(pin - kPinRadius, texel));
+  }
+  return colour;
+}
+
 }  // namespace
 
 std::vector<unsigned char> drawTiles() {
@@ -101,10 +124,9 @@ std::vector<unsigned char> drawTiles() {
         const Look& shown = kLooks[static_cast<std::size_t>(look)];
         Rgb colour = shown.face;
         if (look > 0) colour = mix(colour, shown.symbol, 0.9f * coverage(symbolDistance(look, x, y), texel));
+        const Rgb given = givenLook(colour, x, y, texel);
         // The rim darkens towards the cube's edges, so each face's grid reads at a glance.
         colour = scaled(colour, 1 - 0.45f * smoothstep(0.80f, 1.0f, edge));
-        // A given cube: an engraved frame inside the rim says it cannot change.
-        const Rgb given = scaled(colour, 1 - 0.45f * coverage(std::abs(edge - 0.74f) - 0.05f, texel));
         for (const int at : {column, n - 1 - column}) {
           const std::size_t texelAt = (static_cast<std::size_t>(row) * n + static_cast<std::size_t>(at)) * 4;
           store(look, texelAt, colour);

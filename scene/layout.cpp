@@ -116,6 +116,8 @@ void layOutMenu(const ScreenWidgets& w, const Frame& f) {
   const int commandColumns = f.portrait ? 2 : 4;
   const int commandRows = static_cast<int>((w.menuCommands.size() + commandColumns - 1) / commandColumns);
   placeAll(w.menuCommands, f.band(0.04f, 0.52f), commandColumns, commandRows, 0.02f * s, 0.04f * s);
+  // Signs, not words: they read at the size of a heading.
+  for (Button* sign : w.mediaSigns) sign->caption()->fontSize = 0.07f * s;
 }
 
 // The smallest target a finger can hit reliably, in CSS pixels (WCAG 2.2's

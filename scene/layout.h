@@ -23,6 +23,7 @@ struct ScreenWidgets {
   platform::Label* gameLevel = nullptr;
   std::array<platform::Button*, 4> levelButtons{};
   std::vector<platform::Button*> menuCommands;
+  std::array<platform::Button*, 2> mediaSigns{};  // of the menu commands, drawn larger
 
   std::array<platform::Panel*, 3> legendSwatches{};
   std::array<platform::Label*, 3> legendTexts{};

@@ -178,6 +178,7 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
   // puzzle, and on to the next one.
   command("MenuHerstartKnop", "HerstartSpel", &Menu::HerstartSpel, nullptr, "\u25AE\u25C0\u25C0");
   command("MenuNieuwSpelKnop", "NieuwSpel", &Menu::NieuwSpel, nullptr, "\u25B6\u25B6\u25AE");
+  w.mediaSigns = {w.menuCommands.end()[-2], w.menuCommands.end()[-1]};
   // Only a program that may end itself offers to; the store is saved first.
   if (platform::Platform& host = screen.scene().platform(); host.canQuit()) {
     Button& quit = b.button(screen, "AfsluitenKnop", "QUIT");
