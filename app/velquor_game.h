@@ -7,19 +7,22 @@
 
 #include "engine/game_description.h"
 #include "looks/looks.h"
+#include "progress/progress_merge.h"
 #include "scene/spel1.h"
 
 namespace velquor {
 
 inline engine::GameDescription velquorGame() {
-  return {"Velquor",
-          "Velquor: colour the 4x4x4 cube so that every line holds four different colours.",
-          {{std::string(kSpel1), buildSpel1}},
-          std::string(kSpel1),
-          {looks::kTileCount, looks::kTileSize, looks::drawTiles, [](int tile) {
-             return "\"look\":" + std::to_string(looks::colourOf(tile)) +
-                    ",\"fixed\":" + (looks::isGiven(tile) ? "true" : "false");
-           }}};
+  return {.title = "Velquor",
+          .summary = "Velquor: colour the 4x4x4 cube so that every line holds four different colours.",
+          .scenes = {{std::string(kSpel1), buildSpel1}},
+          .firstScene = std::string(kSpel1),
+          .tiles = {looks::kTileCount, looks::kTileSize, looks::drawTiles,
+                    [](int tile) {
+                      return "\"look\":" + std::to_string(looks::colourOf(tile)) +
+                             ",\"fixed\":" + (looks::isGiven(tile) ? "true" : "false");
+                    }},
+          .mergeSaves = mergeProgress};
 }
 
 }  // namespace velquor

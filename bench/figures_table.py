@@ -23,6 +23,14 @@ BENCHMARK_GOALS = {
     "BM_ReloadSpel1": ("reload of Spel1", 1e6, "< 1 ms"),
     "BM_CountSolutionsOfAllRecords": ("counting solutions of all 1000 records", 10e6, "< 10 ms"),
     "BM_GenerateCatalogue": ("generating the whole catalogue", 60e9, "< 1 min"),
+    "BM_SaveBesideAMillionUnrelatedRows": ("store: a save beside 10^6 unrelated rows", 5e6, "< 5 ms"),
+    "BM_EndOfFrameDurabilityWrite": ("store: the end-of-frame durability write", 2e6, "< 2 ms"),
+}
+
+# Benchmarks whose figure is a counter: name -> (figure, counter, goal, limit, what the reference says).
+COUNTER_GOALS = {
+    "BM_FramesWithADurabilityWrite": ("store: frames of played puzzles that carry a durability write",
+                                      "share_percent", "< 1 %", 1.0, "frames"),
 }
 
 
@@ -39,6 +47,12 @@ def benchmark_rows(results):
         for bench in json.loads(path.read_text())["benchmarks"]:
             ns = bench["real_time"] * UNIT_NS[bench["time_unit"]]
             name = bench["name"].split("/")[0]
+            if name in COUNTER_GOALS:
+                figure, counter, goal, limit, reference = COUNTER_GOALS[name]
+                value = bench[counter]
+                rows.append((figure, f"{value:.2f} %", goal, f"of {bench[reference]:.0f} {reference}",
+                             "yes" if value < limit else "no"))
+                continue
             figure, goal_ns, goal = BENCHMARK_GOALS.get(name, (f"{path.stem}: {name}", None, "—"))
             met = "—" if goal_ns is None else ("yes" if ns < goal_ns else "no")
             rows.append((figure, duration(ns), goal, "—", met))

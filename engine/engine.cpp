@@ -14,7 +14,7 @@ using platform::Vec3;
 using platform::Widget;
 
 Engine::Engine(Host& host, SettingsStore& store, std::uint64_t seed)
-    : host_(host), store_(store), random_(seed) {}
+    : host_(host), store_(store), random_(seed), events_([this](std::string_view line) { log(line); }) {}
 
 Engine::~Engine() = default;
 
@@ -34,7 +34,11 @@ void Engine::resize(Vec2 size, float pixelRatio) {
 double Engine::nextFrameDue() const {
   if (frameRequested_ || !events_.empty() || !requestedScene_.empty() || !scene_)
     return -std::numeric_limits<double>::infinity();
-  return scene_->nextDue();
+  // A store write the file refused (held by another process, full) is tried
+  // again at a later frame, also while nothing else would run one.
+  constexpr double kStoreRetrySeconds = 0.5;
+  const double due = scene_->nextDue();
+  return store_.allSaved() ? due : std::min(due, now_ + kStoreRetrySeconds);
 }
 
 namespace {
@@ -66,6 +70,8 @@ void Engine::frame(double now) {
     scene_->resumeRoutines(now_);
   }
   if (!requestedScene_.empty()) swapScene();
+  // What the frame wrote is durable by its end, whenever the game saves.
+  store_.saveChanges();
 }
 
 void Engine::swapScene() {

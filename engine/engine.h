@@ -30,7 +30,8 @@ class Engine final : public platform::Platform {
 
   void addScene(std::string name, SceneBuilder builder);
   // One frame at time `now` (seconds): starts, input, presses, updates,
-  // routines, then any scene load requested during the frame.
+  // routines, then any scene load requested during the frame; last, the
+  // store saves what the frame changed.
   void frame(double now);
   // `size` in drawable pixels; `pixelRatio` of them to one logical pixel (a
   // CSS pixel, a window point). Input reaches the game in logical pixels, so
@@ -44,7 +45,8 @@ class Engine final : public platform::Platform {
 
   // The frame time from which the next frame can change what is on screen:
   // -infinity (at once) while input waits, a start or a scene load is due or a
-  // frame was asked for; else the end of the earliest routine pause;
+  // frame was asked for; else the end of the earliest routine pause (or half
+  // a second on, while the store holds writes the file refused);
   // +infinity while nothing but input can change the screen.
   double nextFrameDue() const;
   // The screen must be drawn again for a reason outside the engine (it was

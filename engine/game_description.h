@@ -20,6 +20,9 @@ struct GameDescription {
   std::string firstScene;
   render::TileSet tiles;
   std::string version = {};  // the line --version prints, such as "velquor 0.1.0\n"
+  // How a save merges this copy's changes into a store another copy of the
+  // game may have saved meanwhile; empty: the changed keys as they are.
+  SaveMerge mergeSaves = {};
 };
 
 // Hands the game's scenes to `engine` and asks for the first one (it is

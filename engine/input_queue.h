@@ -1,10 +1,18 @@
 // Input events from a backend, turned into one frame's pointer and touches.
 // A finger can also act as the primary pointer, as on a phone; a second change
 // of the same button or finger within one frame waits for the next frame, so
-// that a quick click still gives a press that begins and ends.
+// that a quick click still gives a press that begins and ends. A burst of
+// presses far beyond what a player makes (thousands of clicks queued in a few
+// frames) would keep the game busy for minutes: beyond a bound, whole presses
+// are dropped from the front, the newest one kept, with one log line a burst,
+// so the game answers within a frame or two of the burst ending. Moves in a
+// row of the same pointer or finger are merged as they arrive.
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <set>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -13,6 +21,14 @@ namespace velquor::engine {
 class InputQueue {
  public:
   using Vec2 = platform::Vec2;
+  using Log = std::function<void(std::string_view)>;
+
+  // More events than this waiting at a frame are a burst.
+  static constexpr std::size_t kBurst = 16;
+  // The most events kept waiting between two frames.
+  static constexpr std::size_t kMostWaiting = 4096;
+
+  explicit InputQueue(Log log = {}) : log_(std::move(log)) {}
 
   void pointerDown(Vec2 position) { push({Kind::PointerDown, 0, position, false}); }
   void pointerMove(Vec2 position) { push({Kind::PointerMove, 0, position, false}); }
@@ -31,6 +47,7 @@ class InputQueue {
   void hoverEnds() { push({Kind::HoverEnds, 0, {0, 0}, false}); }
 
   bool empty() const { return pending_.empty(); }
+  std::size_t waiting() const { return pending_.size(); }
   // Replaces last frame's state in `input` by this frame's.
   void apply(platform::Input& input);
 
@@ -53,10 +70,16 @@ class InputQueue {
     Vec2 position;
     bool drivesPointer;
   };
-  void push(Event e) { pending_.push_back(e); }
+  void push(Event e);
+  void applyEvents(platform::Input& input);
+  // Drops the whole presses at the front of the queue but the newest one.
+  void dropBacklog();
 
+  Log log_;
   std::deque<Event> pending_;
-  int pointerTouch_ = -1;  // the finger acting as the primary pointer
+  bool droppedInBurst_ = false;    // this burst's log line is written
+  std::set<int> heldAtLastFrame_;  // fingers, and -1 for the pointer's button, down after the last frame
+  int pointerTouch_ = -1;          // the finger acting as the primary pointer
 };
 
 }  // namespace velquor::engine

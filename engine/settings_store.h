@@ -1,11 +1,17 @@
 // The settings store: an integer map with read, write and save. Writes live in
-// memory until a save hands a snapshot of every value to the backing file.
+// memory until a save hands the keys this copy changed to the backing file,
+// which merges them into what it holds now: another copy of the game (a second
+// window, a second browser tab) may have saved since this one last read it.
+// The engine also saves at the end of every frame in which something changed,
+// so a write is durable within its frame even where the game saves later.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,15 +20,40 @@
 namespace velquor::engine {
 
 using StoreValues = std::map<std::string, std::int32_t, std::less<>>;
+// A key's value as the file (or this copy) holds it; nullopt when it holds none.
+using StoreLookup = std::function<std::optional<std::int32_t>(std::string_view key)>;
+// What a save writes: from the keys this copy changed (`changed`, with their
+// values), this copy's whole view (`mine`) and the file as it is inside the
+// save (`saved`), every key to write with its value. Without a rule, the
+// changed keys are written as they are.
+using SaveMerge =
+    std::function<StoreValues(const StoreValues& changed, const StoreLookup& mine, const StoreLookup& saved)>;
+
+// The outcome of one attempt on the file.
+struct StoreAttempt {
+  bool done = false;
+  std::string why;    // when not done: what stood in the way, for the log
+  StoreValues found;  // when done: what the file now holds for every key read or written
+};
 
 // Where saved values live between runs (a database file, the browser's storage).
 class StoreFile {
  public:
+  // A save point waits a few seconds for a file another process holds; the
+  // end of a frame does not wait, it tries again at the next frame.
+  enum class Wait { Patiently, NotAtAll };
+  // What a save writes, worked out inside the save from the file's lookup.
+  // `asLastSeen`: no other process wrote the file since this one last read
+  // or wrote it, so what this copy knows of it is what it holds.
+  using Plan = std::function<StoreValues(const StoreLookup& saved, bool asLastSeen)>;
+
   virtual ~StoreFile() = default;
-  // Every saved value; an empty map for a store never saved.
-  virtual StoreValues load() = 0;
-  // Replaces the saved state by `values` as one atomic, durable step.
-  virtual bool save(const StoreValues& values) = 0;
+  // Every saved value (in `found`); not done while the file cannot be read
+  // now, such as another process holding it.
+  virtual StoreAttempt load(Wait wait) = 0;
+  // One atomic, durable step: re-reads the keys `plan` asks for, then writes
+  // what it returns. Not done, with nothing written, when the file refuses.
+  virtual StoreAttempt save(const Plan& plan, Wait wait) = 0;
 };
 
 class SettingsStore final : public platform::SettingsStore {
@@ -31,23 +62,47 @@ class SettingsStore final : public platform::SettingsStore {
 
   // Without a file the store lives in memory and a save only marks the values
   // as saved.
-  explicit SettingsStore(std::unique_ptr<StoreFile> file = nullptr, Log log = {});
+  explicit SettingsStore(std::unique_ptr<StoreFile> file = nullptr, Log log = {}, SaveMerge merge = {});
 
   std::int32_t read(std::string_view key) const override;
   void write(std::string_view key, std::int32_t value) override;
+  // A save point: waits a few seconds for a busy file.
   void save() override;
+  // The end of a frame: saves what changed, without waiting for a busy file.
+  void saveChanges();
+  // Saves with the given patience; true when nothing is left unsaved.
+  bool trySave(StoreFile::Wait wait);
+  // The last save of a process: false, after one log line saying what is
+  // lost, when it fails.
+  bool saveAtQuit();
+  bool allSaved() const { return unsaved_.empty() && loaded_; }
 
   const StoreValues& values() const { return values_; }
+  // What this copy knows the file to hold.
   const StoreValues& saved() const { return saved_; }
   // Makes the store what a new process would find: the saved values only.
   void reopen();
+  // Another copy saved: what the file holds now becomes visible, except for
+  // the keys this copy has changed and not yet saved.
+  void takeOutsideChanges(const StoreValues& fileNow);
 
  private:
+  // Reads the file if that has not worked yet; what failed, if anything.
+  std::optional<std::string> load(StoreFile::Wait wait);
+  // Loads and saves what changed; what failed, if anything.
+  std::optional<std::string> saveOnce(StoreFile::Wait wait);
+  // One log line when the file starts or stops failing; true when it did not fail.
+  bool report(std::optional<std::string> failure);
+  void say(const std::string& line) const;
+
   std::unique_ptr<StoreFile> file_;
   Log log_;
+  SaveMerge merge_;
   StoreValues values_;
   StoreValues saved_;
-  bool dirty_ = false;
+  std::set<std::string, std::less<>> unsaved_;  // keys written since they were last read or saved
+  bool loaded_ = true;
+  bool failing_ = false;  // the last attempt on the file failed, and said so once
 };
 
 }  // namespace velquor::engine

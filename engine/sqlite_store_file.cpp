@@ -1,126 +1,328 @@
 #include "engine/sqlite_store_file.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace velquor::engine {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Log = std::function<void(std::string_view)>;
+using Wait = StoreFile::Wait;
+
+// SQLite names its rollback journal "<store>-journal", the longest of the
+// files it keeps beside the store.
+constexpr std::size_t kJournalSuffix = sizeof "-journal" - 1;
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  sqlite3_stmt* get() const { return statement_; }
+  explicit operator bool() const { return statement_ != nullptr; }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// A column that holds a 32-bit integer; anything else (text, a real, a
+// larger integer) reads as no value.
+std::optional<std::int32_t> integerAt(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 value = sqlite3_column_int64(row, column);
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string textAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+              : std::string();
+}
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+bool isDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
+// Why `path` cannot hold a store, or nothing when it can. Nothing on disk is
+// touched, so a wrong path given by mistake loses nothing.
+std::optional<std::string> unusablePath(const std::string& path) {
+  if (path.empty()) return "no store file was named";
+  const fs::path file(path);
+  const std::string name = file.filename().string();
+  if (name.empty()) return path + " names a folder, not a file";
+  if (name.size() + kJournalSuffix > NAME_MAX)
+    return path + ": the file name is too long (" + std::to_string(name.size()) +
+           " characters; its journal needs " + std::to_string(name.size() + kJournalSuffix) + ", more than " +
+           std::to_string(NAME_MAX) + ")";
+  // SQLite names every file by its absolute path, up to a limit of its own.
+  std::error_code error;
+  const std::size_t full = fs::absolute(file, error).string().size() + kJournalSuffix;
+  const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  const std::size_t limit =
+      std::min<std::size_t>(PATH_MAX - 1, vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512);
+  if (error || full > limit)
+    return path.substr(0, 60) + "...: the path is too long for a store (" + std::to_string(full) +
+           " characters with its journal; at most " + std::to_string(limit) + ")";
+  const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return path + " is a folder, not a store file";
+    if (!S_ISREG(status.st_mode)) return path + " is not a regular file (a device, pipe or socket)";
+    if (access(path.c_str(), R_OK | W_OK) != 0)
+      return path + " cannot be read and written by this user (" + std::strerror(errno) + ")";
+  } else if (errno != ENOENT) {
+    return path + ": " + std::strerror(errno);
+  } else if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    return path + " cannot be created: the folder " + folder + " does not exist";
+  }
+  // The journal of every save is made beside the store.
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return path + ": this user cannot write in the folder " + folder + " (" + std::strerror(errno) + ")";
+  return std::nullopt;
+}
 
 class SqliteStore final : public StoreFile {
  public:
-  SqliteStore(sqlite3* db, Log log) : db_(db), log_(std::move(log)) {}
-  ~SqliteStore() override { sqlite3_close(db_); }
+  SqliteStore(std::string path, Log log) : path_(std::move(path)), log_(std::move(log)) {}
+  ~SqliteStore() override { sqlite3_close_v2(db_); }
 
-  StoreValues load() override {
+  // Opens the database handle; SQLite reads nothing yet.
+  std::optional<std::string> openHandle() {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      std::string why = path_ + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+      closeHandle();
+      return why;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      closeHandle();
+      return path_ + " cannot be written by this user";
+    }
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return std::nullopt;
+  }
+
+  StoreAttempt load(Wait wait) override {
+    if (!db_) {
+      if (auto why = openHandle()) return {false, *why, {}};
+    }
+    patience(wait);
+    // One read transaction, so the data version belongs to the rows read.
+    sqlite3* reading = db_;
+    exec("BEGIN");
+    int rc = prepareTable();
     StoreValues values;
-    readAll(values, /*report=*/true);
-    return values;
+    int skipped = 0;
+    if (rc == SQLITE_OK) rc = readAll(values, skipped);
+    if (db_ == reading) {
+      seenVersion_ = rc == SQLITE_OK ? dataVersion() : std::nullopt;
+      exec(rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
+      // A write-ahead log makes a save one sync of the log instead of three
+      // (journal, file, journal gone), still whole or not at all. A store
+      // another process has open in the old mode stays in it for now.
+      if (rc == SQLITE_OK) exec("PRAGMA journal_mode=WAL");
+    }
+    if (isDamaged(rc)) return startAfresh(sqlite3_errstr(rc), {});
+    if (isBusy(rc)) return {false, path_ + " is held by another process", {}};
+    if (rc != SQLITE_OK) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    if (skipped > 0 && !skipsReported_ && log_)
+      log_("settings store: " + std::to_string(skipped) +
+           " entries that are not 32-bit integers read as missing; they stay in the file as they are");
+    skipsReported_ = true;
+    return {true, {}, std::move(values)};
   }
 
-  // The saved state becomes exactly `values`, all at once or not at all.
-  bool save(const StoreValues& values) override {
-    if (!exec("BEGIN IMMEDIATE")) return false;
-    bool ok = exec("DELETE FROM settings");
-    sqlite3_stmt* insert = nullptr;
-    ok = ok && sqlite3_prepare_v2(db_, "INSERT INTO settings(key, value) VALUES(?, ?)", -1, &insert,
-                                  nullptr) == SQLITE_OK;
-    for (auto it = values.begin(); ok && it != values.end(); ++it) {
-      sqlite3_bind_text(insert, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-      sqlite3_bind_int(insert, 2, it->second);
-      ok = sqlite3_step(insert) == SQLITE_DONE;
-      sqlite3_reset(insert);
+  StoreAttempt save(const Plan& plan, Wait wait) override {
+    if (!db_) return {false, path_ + " is not open", {}};
+    patience(wait);
+    if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
+      return {
+          false, isBusy(rc) ? path_ + " is held by another process" : path_ + ": " + sqlite3_errmsg(db_), {}};
+    // The write lock is held: no other process can write until the commit.
+    const bool asLastSeen = seenVersion_ && dataVersion() == *seenVersion_;
+    StoreAttempt attempt = writeIn(plan, asLastSeen);
+    if (attempt.done && exec("COMMIT") == SQLITE_OK) {
+      seenVersion_ = dataVersion();
+      return attempt;
     }
-    sqlite3_finalize(insert);
-    if (ok && exec("COMMIT")) return true;
+    if (attempt.done) attempt = {false, path_ + ": " + sqlite3_errmsg(db_), {}};
     exec("ROLLBACK");
-    return false;
-  }
-
-  // Reads every row; false when the file is not a readable store.
-  bool readAll(StoreValues& values, bool report) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &select, nullptr) != SQLITE_OK)
-      return false;
-    int skipped = 0, rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-      const bool textKey = sqlite3_column_type(select, 0) == SQLITE_TEXT;
-      const bool integer = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
-      const sqlite3_int64 value = sqlite3_column_int64(select, 1);
-      if (!textKey || !integer || value < std::numeric_limits<std::int32_t>::min() ||
-          value > std::numeric_limits<std::int32_t>::max()) {
-        ++skipped;
-        continue;
-      }
-      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-      values[std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))] =
-          static_cast<std::int32_t>(value);
-    }
-    sqlite3_finalize(select);
-    if (skipped > 0 && report && log_)
-      log_("settings store: skipped " + std::to_string(skipped) + " entries that are not 32-bit integers");
-    return rc == SQLITE_DONE;
+    return attempt;
   }
 
  private:
-  bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-  sqlite3* db_;
-  Log log_;
-};
-
-// A store whose schema is in place and whose rows all read.
-std::unique_ptr<SqliteStore> tryOpen(const std::string& path, const Log& log) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return nullptr;
+  int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+  void patience(Wait wait) {
+    sqlite3_busy_timeout(db_, wait == Wait::Patiently ? kStoreBusyMilliseconds : 0);
   }
-  auto store = std::make_unique<SqliteStore>(db, log);
-  sqlite3_busy_timeout(db, 2000);
-  const bool ready =
-      sqlite3_exec(
-          db,
-          "PRAGMA synchronous=FULL;"
-          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);",
-          nullptr, nullptr, nullptr) == SQLITE_OK;
-  StoreValues probe;
-  if (!ready || !store->readAll(probe, /*report=*/false)) return nullptr;
-  return store;
-}
+  void closeHandle() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    seenVersion_.reset();
+  }
 
-std::string asideName(const std::string& path) {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-  std::string aside = path + ".unreadable-" + stamp;
-  for (int n = 2; std::filesystem::exists(aside); ++n)
-    aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
-  return aside;
-}
+  // Changes whenever another connection commits to the file.
+  std::optional<sqlite3_int64> dataVersion() {
+    Statement version(db_, "PRAGMA data_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(version.get(), 0);
+  }
+
+  // The rows of one save, inside its transaction.
+  StoreAttempt writeIn(const Plan& plan, bool asLastSeen) {
+    Statement select(db_, "SELECT value FROM settings WHERE key = ?1");
+    Statement upsert(db_,
+                     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    if (!select || !upsert) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    StoreValues found;
+    int readError = SQLITE_OK;
+    const StoreLookup saved = [&](std::string_view key) -> std::optional<std::int32_t> {
+      sqlite3_bind_text(select.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      const int rc = sqlite3_step(select.get());
+      std::optional<std::int32_t> value;
+      if (rc == SQLITE_ROW) value = integerAt(select.get(), 0);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) readError = rc;
+      sqlite3_reset(select.get());
+      if (value) found[std::string(key)] = *value;
+      return value;
+    };
+    const StoreValues writes = plan(saved, asLastSeen);
+    if (readError != SQLITE_OK) return {false, path_ + ": " + sqlite3_errstr(readError), {}};
+    for (const auto& [key, value] : writes) {
+      sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int(upsert.get(), 2, value);
+      const int rc = sqlite3_step(upsert.get());
+      sqlite3_reset(upsert.get());
+      if (rc != SQLITE_DONE) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+      found[key] = value;
+    }
+    return {true, {}, std::move(found)};
+  }
+
+  // Puts the table in place. A table of another shape, or a view, is read
+  // where it can be and moved aside with the file; its values go on in a
+  // fresh store.
+  int prepareTable() {
+    Statement kind(db_, "SELECT type FROM sqlite_master WHERE name = 'settings'");
+    if (!kind) return sqlite3_errcode(db_);
+    const int rc = sqlite3_step(kind.get());
+    if (rc == SQLITE_DONE)
+      return exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
+    if (rc != SQLITE_ROW) return rc;
+    if (textAt(kind.get(), 0) == "table" && hasOurColumns()) return SQLITE_OK;
+    oddShape_ = true;
+    return SQLITE_OK;
+  }
+
+  bool hasOurColumns() {
+    Statement columns(db_, "SELECT name, upper(type), pk FROM pragma_table_info('settings')");
+    std::string shape;
+    while (columns && sqlite3_step(columns.get()) == SQLITE_ROW)
+      shape +=
+          textAt(columns.get(), 0) + " " + textAt(columns.get(), 1) + " " + textAt(columns.get(), 2) + ";";
+    return shape == "key TEXT 1;value INTEGER 0;";
+  }
+
+  // Every row whose key is text and whose value is a 32-bit integer; the
+  // others are counted in `skipped`.
+  int readAll(StoreValues& values, int& skipped) {
+    const int rc = readRows(values, skipped);
+    // An odd table's rows are all read before its file is moved aside.
+    return oddShape_ && !isBusy(rc) ? startOverWith(values) : rc;
+  }
+
+  int readRows(StoreValues& values, int& skipped) {
+    Statement select(db_, "SELECT key, value FROM settings");
+    if (!select) return sqlite3_errcode(db_);
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+      const auto value = integerAt(select.get(), 1);
+      if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT || !value) {
+        ++skipped;
+        continue;
+      }
+      values[textAt(select.get(), 0)] = *value;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // The odd table's readable values in a fresh store, the old file kept aside.
+  int startOverWith(StoreValues& values) {
+    StoreAttempt fresh = startAfresh("its settings table has another shape", values);
+    if (!fresh.done) return SQLITE_CANTOPEN;
+    values = std::move(fresh.found);
+    return SQLITE_OK;
+  }
+
+  // Moves the unreadable file aside and makes a fresh store holding `carried`.
+  StoreAttempt startAfresh(const std::string& reason, const StoreValues& carried) {
+    closeHandle();
+    oddShape_ = false;
+    const auto aside = asideName();
+    std::error_code error;
+    if (aside) fs::rename(path_, *aside, error);
+    if (!aside || error)
+      return {false,
+              path_ + " could not be read (" + reason + ") nor kept aside (" +
+                  (aside ? error.message() : std::string("no free name beside it")) + ")",
+              {}};
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+      fs::rename(path_ + suffix, *aside + suffix, error);
+    if (log_)
+      log_("settings store: " + path_ + " could not be read; kept it as " + *aside + " and started afresh (" +
+           reason + ")");
+    if (auto why = openHandle()) return {false, *why, {}};
+    if (prepareTable() != SQLITE_OK) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    StoreAttempt saved = save([&](const StoreLookup&, bool) { return carried; }, Wait::Patiently);
+    return saved;
+  }
+
+  std::optional<std::string> asideName() const {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    const std::string base = path_ + ".unreadable-" + stamp;
+    for (int n = 1; n < 100; ++n) {
+      std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+      std::error_code error;
+      const bool taken = fs::exists(aside, error);
+      if (error) return std::nullopt;  // such as a name too long
+      if (!taken) return aside;
+    }
+    return std::nullopt;
+  }
+
+  std::string path_;
+  Log log_;
+  sqlite3* db_ = nullptr;
+  bool oddShape_ = false;
+  bool skipsReported_ = false;
+  std::optional<sqlite3_int64> seenVersion_;  // the data version at this connection's last read or write
+};
 
 }  // namespace
 
-std::unique_ptr<StoreFile> openSqliteStore(const std::string& path, const Log& log) {
-  if (auto store = tryOpen(path, log)) return store;
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    const std::string aside = asideName(path);
-    std::filesystem::rename(path, aside, error);
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-      std::filesystem::rename(path + suffix, aside + suffix, error);
-    if (log)
-      log("settings store: " + path + " could not be read; kept it as " + aside + " and started afresh");
-    if (auto store = tryOpen(path, log)) return store;
-  }
-  if (log) log("settings store: cannot create " + path + "; progress is kept in memory only");
-  return nullptr;
+StoreOpening openSqliteStore(const std::string& path, const Log& log) {
+  if (auto why = unusablePath(path)) return {nullptr, *why};
+  auto store = std::make_unique<SqliteStore>(path, log);
+  if (auto why = store->openHandle()) return {nullptr, *why};
+  return {std::move(store), {}};
 }
 
 }  // namespace velquor::engine

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   {
-    velquor::engine::SettingsStore store(velquor::engine::openSqliteStore(path, [](std::string_view) {}));
+    velquor::engine::SettingsStore store(
+        velquor::engine::openSqliteStore(path, [](std::string_view) {}).file);
     // A change on every input, so that the save reaches the file.
     store.write(velquor::keys::kSpelkeus, store.read(velquor::keys::kSpelkeus) == 7 ? 8 : 7);
     store.write(velquor::keys::uitgespeeldeSpellen(static_cast<int>(store.values().size())), 1000);

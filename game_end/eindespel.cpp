@@ -2,31 +2,15 @@
 #include "game_end/eindespel.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <string>
 
 #include "board/basisspel.h"
-#include "board/catalogue.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
+#include "progress/finished_list.h"
 #include "progress/progress_keys.h"
 
 namespace velquor {
-
-namespace {
-// A full list of distinct puzzles holds every puzzle; one that is full and
-// still lacks the current puzzle has an entry that is no puzzle or a repeat.
-std::optional<std::size_t> firstInvalidEntry(const std::vector<std::int32_t>& list) {
-  std::array<bool, kPuzzleCount + 1> seen{};
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::int32_t entry = list[i];
-    if (entry < 1 || entry > kPuzzleCount || seen[entry]) return i;
-    seen[entry] = true;
-  }
-  return std::nullopt;
-}
-}  // namespace
 
 void Eindespel::Feest() {
   platform::SettingsStore& store = platform().store();
@@ -35,6 +19,10 @@ void Eindespel::Feest() {
   if (AantalUit > keys::kMaxFinished)
     platform().log("finished count " + std::to_string(AantalUit) + " is damaged; the first " +
                    std::to_string(keys::kMaxFinished) + " entries are read");
+  // A second call in one scene appends the stored entries to the list once
+  // more; what it writes comes from the entries it read itself, so the count
+  // it stores never passes the largest valid one.
+  const std::size_t readFrom = UitGespeeldLijst.size();
   const std::int32_t entriesToRead = std::min(AantalUit, keys::kMaxFinished);
   for (std::int32_t i = 0; i < entriesToRead; ++i) {
     UitgespeeldSpel = store.read(keys::uitgespeeldeSpellen(i));
@@ -42,31 +30,25 @@ void Eindespel::Feest() {
     if (UitgespeeldSpel == HuidigeSpel) AlUitGespeeld = true;
   }
   if (!AlUitGespeeld) {
-    if (makeRoomFor(HuidigeSpel)) {
-      AantalUit = static_cast<std::int32_t>(UitGespeeldLijst.size());
+    std::vector<std::int32_t> stored(UitGespeeldLijst.begin() + static_cast<std::ptrdiff_t>(readFrom),
+                                     UitGespeeldLijst.end());
+    const bool full = stored.size() >= static_cast<std::size_t>(keys::kMaxFinished);
+    if (const auto slot = addFinished(stored, HuidigeSpel)) {
+      // Only a damaged count fills the list; the new puzzle then takes the
+      // place of an entry that is no puzzle or a repeat.
+      if (full)
+        platform().log("finished entry " + std::to_string(*slot) + " is damaged; puzzle " +
+                       std::to_string(HuidigeSpel) + " takes its place");
+      UitGespeeldLijst.resize(readFrom);
+      UitGespeeldLijst.insert(UitGespeeldLijst.end(), stored.begin(), stored.end());
+      AantalUit = static_cast<std::int32_t>(stored.size());
       store.write(keys::kAantalUitgespeeld, AantalUit);
-      for (std::int32_t j = 0; j < AantalUit; ++j)
-        store.write(keys::uitgespeeldeSpellen(j), UitGespeeldLijst[j]);
+      for (std::int32_t j = 0; j < AantalUit; ++j) store.write(keys::uitgespeeldeSpellen(j), stored[j]);
     } else {
       platform().log("the finished list is full; puzzle " + std::to_string(HuidigeSpel) + " is not recorded");
     }
   }
   SpelBasis->EindProcedure();
-}
-
-bool Eindespel::makeRoomFor(std::int32_t puzzle) {
-  if (UitGespeeldLijst.size() < static_cast<std::size_t>(keys::kMaxFinished)) {
-    UitGespeeldLijst.push_back(puzzle);
-    return true;
-  }
-  // Only a damaged count fills the list; the new puzzle takes the place of an
-  // entry that is no puzzle, so that it is read back like every other one.
-  const auto slot = firstInvalidEntry(UitGespeeldLijst);
-  if (!slot) return false;
-  platform().log("finished entry " + std::to_string(*slot) + " is damaged; puzzle " + std::to_string(puzzle) +
-                 " takes its place");
-  UitGespeeldLijst[*slot] = puzzle;
-  return true;
 }
 
 }  // namespace velquor

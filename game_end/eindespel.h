@@ -48,10 +48,6 @@ class Eindespel : public platform::Component {
   bool celebrated() const { return celebrated_; }
 
  private:
-  // Appends `puzzle` to the list, or, when a damaged count has filled it, puts
-  // it in the place of an invalid entry; false when there is none.
-  bool makeRoomFor(std::int32_t puzzle);
-
   bool celebrated_ = false;
 
   static constexpr int kDancersPerBeat = 6;

@@ -99,6 +99,9 @@ class Menu : public platform::Component {
   void paintSlot(int slot, platform::Color colour);
   std::vector<std::int32_t>& speelLijst(int level);
   void updateToPlay(int level);
+  // Makes the to-play list just read for `level` a valid one, with one log
+  // line when it was not.
+  void repairToPlay(int level, std::int32_t storedCount);
   void logDamagedCount(const std::string& what, std::int32_t count, int limit);
 
   const float langeTijd = 3.9f;

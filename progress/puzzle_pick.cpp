@@ -50,20 +50,38 @@ void Menu::updateToPlay(int level) {
     removeFirst(list, Keuze);
     Teller = keys::kMaxToPlay;
   } else {
-    // A damaged count above the largest valid one reads only that many entries.
-    if (stored > keys::kMaxToPlay)
-      logDamagedCount("to-play count of level " + std::to_string(level), stored, keys::kMaxToPlay);
-    Teller = std::min(stored, keys::kMaxToPlay);
-    for (int j = 0; j < Teller; ++j) {
+    const std::int32_t readCount = std::min(stored, keys::kMaxToPlay);
+    for (int j = 0; j < readCount; ++j) {
       Spelletje = store.read(keys::speellijstW(level, j));
       list.push_back(Spelletje);
     }
+    repairToPlay(level, stored);
+    Teller = static_cast<std::int32_t>(list.size());
     // A puzzle already picked in this cycle leaves list and count as they were.
     if (removeFirst(list, Keuze) && --Teller == 0)
       store.write(keys::niveauGespeeld(level), levelBase(level) + kPuzzlesPerLevel);
   }
   for (int j = 0; j < Teller; ++j) store.write(keys::speellijstW(level, j), list[j]);
   store.write(keys::speellijstG(level), Teller);
+}
+
+void Menu::repairToPlay(int level, std::int32_t storedCount) {
+  // A damaged store (a count above the largest valid one, entries missing,
+  // repeated or of another level) would leave entries that no pick removes,
+  // and the cycle would never end: only the level's distinct puzzles stay, in
+  // ascending order, as a valid list holds them.
+  std::vector<std::int32_t>& list = speelLijst(level);
+  const std::vector<std::int32_t> read = list;
+  std::erase_if(list, [&](std::int32_t puzzle) {
+    return levelOfPuzzle(puzzle) != level || puzzle < 1 || puzzle > kLastPuzzle;
+  });
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+  if (list != read || storedCount > keys::kMaxToPlay)
+    platform().log("to-play list of level " + std::to_string(level) + " is damaged (count " +
+                   std::to_string(storedCount) + ", " + std::to_string(read.size() - list.size()) +
+                   " entries missing, repeated or of another level); it goes on with its " +
+                   std::to_string(list.size()) + " valid entries");
 }
 
 }  // namespace velquor

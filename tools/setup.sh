@@ -9,7 +9,7 @@ packages=(
   build-essential cmake clang-14 libclang-rt-14-dev clang-format
   # libraries
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
-  libsdl2-dev libstb-dev libgles-dev libegl-dev fonts-dejavu-core
+  libsdl2-dev libx11-dev libstb-dev libgles-dev libegl-dev fonts-dejavu-core
   # web build
   emscripten fonttools librsvg2-bin
   # end-to-end tests and their tools

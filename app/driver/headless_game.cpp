@@ -8,6 +8,7 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "progress/progress_keys.h"
+#include "progress/progress_merge.h"
 #include "scene/spel1.h"
 
 namespace velquor::driver {
@@ -19,16 +20,18 @@ using platform::Vec2;
 namespace {
 std::unique_ptr<engine::StoreFile> openStoreFile(const Options& options, engine::HeadlessHost& host) {
   if (!options.storePath) return nullptr;
-  auto file = engine::openSqliteStore(*options.storePath, [&host](std::string_view line) { host.log(line); });
-  if (!file) throw Refused("no settings store can be made there");
-  return file;
+  auto opening =
+      engine::openSqliteStore(*options.storePath, [&host](std::string_view line) { host.log(line); });
+  if (!opening.file) throw Refused(opening.error);
+  return std::move(opening.file);
 }
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options)
     : options_(options),
       host_(options.language),
-      store_(openStoreFile(options, host_), [this](std::string_view line) { host_.log(line); }) {
+      store_(
+          openStoreFile(options, host_), [this](std::string_view line) { host_.log(line); }, mergeProgress) {
   beginProcess();
 }
 

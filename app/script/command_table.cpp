@@ -65,7 +65,8 @@ void wheel(HeadlessGame& game, const Command& command, std::ostream&) { game.whe
 void restart(HeadlessGame& game, const Command&, std::ostream&) { game.restart(); }
 
 void dump(HeadlessGame& game, const Command&, std::ostream& out) {
-  out << driver::captureState(game).dump() << '\n';
+  // Flushed, so that a program driving the runner line by line sees it now.
+  out << driver::captureState(game).dump() << std::endl;
   game.markRead();
 }
 

@@ -1,7 +1,9 @@
 // velquor-script: the game on the headless backend, driven by a script and a
-// virtual clock. Exit status 0 when the script ran to its end, 1 when a
-// command failed, 2 for a malformed script or option. Only `dump` writes to
+// virtual clock; a script on standard input runs line by line as it comes.
+// Exit status 0 when the script ran to its end, 1 when a command failed, 2
+// for a malformed script or option. Only `dump` writes to
 // standard output; diagnostics go to standard error.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,10 +19,12 @@ namespace {
 using namespace velquor::script;
 namespace driver = velquor::driver;
 
-std::vector<Command> readScriptOf(const Options& options) {
-  if (!options.scriptPath) return readScript(std::cin);
-  std::ifstream file(*options.scriptPath);
-  if (!file) throw Malformed("cannot read the script " + *options.scriptPath);
+// A script file is read and checked whole before any of it runs.
+std::vector<Command> readScriptFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw Malformed("the script " + path + " is a folder");
+  std::ifstream file(path);
+  if (!file) throw Malformed("cannot read the script " + path);
   return readScript(file);
 }
 
@@ -54,9 +58,17 @@ int main(int argc, char** argv) {
       std::cout << velquor::versionLine("velquor-script");
       return 0;
     }
-    const std::vector<Command> script = readScriptOf(options);
+    if (options.scriptPath) {
+      const std::vector<Command> script = readScriptFile(*options.scriptPath);
+      const std::unique_ptr<driver::HeadlessGame> game = openGame(options);
+      for (const Command& command : script) run(*game, command);
+      return 0;
+    }
+    // Standard input runs each line as it arrives, so that a person or a
+    // test can drive the game step by step.
     const std::unique_ptr<driver::HeadlessGame> game = openGame(options);
-    for (const Command& command : script) run(*game, command);
+    ScriptReader reader(std::cin);
+    while (const auto command = reader.next()) run(*game, *command);
     return 0;
   } catch (const Malformed& malformed) {
     std::cerr << "velquor-script: " << malformed.what() << '\n';

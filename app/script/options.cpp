@@ -31,8 +31,10 @@ platform::Vec2 readSize(std::string_view text) {
   const std::size_t cross = text.find('x');
   const auto width = readInteger(text.substr(0, cross));
   const auto height = cross == std::string_view::npos ? std::nullopt : readInteger(text.substr(cross + 1));
-  if (!width || !height || *width < 1 || *height < 1)
-    reject("--size " + std::string(text) + ": expected WxH in pixels, such as 1080x1920");
+  // Larger than any screen (and any GL drawable) is a mistake, not a size.
+  constexpr std::int64_t kLargest = 16384;
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest)
+    reject("--size " + std::string(text) + ": expected WxH in pixels up to 16384 each, such as 1080x1920");
   return {static_cast<float>(*width), static_cast<float>(*height)};
 }
 }  // namespace

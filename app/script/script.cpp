@@ -1,5 +1,6 @@
 #include "app/script/script.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/script/command_table.h"
@@ -9,6 +10,11 @@
 namespace velquor::script {
 
 namespace {
+// Bounds that keep a number meaningful: a wait of more than a day of virtual
+// time, or a point a billion pixels away, is a mistake in the script.
+constexpr double kLongestWait = 86400;
+constexpr double kFarthestPixel = 1e9;
+
 struct Token {
   std::string_view text;
   std::size_t offset;  // where it begins in the line
@@ -62,6 +68,9 @@ std::optional<std::string> readArgument(char kind, std::string_view text, Comman
     const auto number = readDecimal(text);
     if (!number) return "not a number: " + std::string(text);
     if (kind == 's' && *number < 0) return "not 0 or more: " + std::string(text);
+    if (kind == 's' && *number > kLongestWait)
+      return "more seconds than a script may wait: " + std::string(text);
+    if (std::abs(*number) > kFarthestPixel) return "too far off the screen: " + std::string(text);
     command.numbers.push_back(*number);
     return std::nullopt;
   }
@@ -106,14 +115,21 @@ Command readCommand(int lineNumber, std::string_view line) {
 }
 }  // namespace
 
-std::vector<Command> readScript(std::istream& in) {
-  std::vector<Command> commands;
+std::optional<Command> ScriptReader::next() {
   std::string raw;
-  for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+  while (std::getline(in_, raw)) {
+    ++lineNumber_;
     const std::string_view line = trimmed(raw);
     if (line.empty() || line.front() == '#') continue;
-    commands.push_back(readCommand(lineNumber, line));
+    return readCommand(lineNumber_, line);
   }
+  return std::nullopt;
+}
+
+std::vector<Command> readScript(std::istream& in) {
+  std::vector<Command> commands;
+  ScriptReader reader(in);
+  while (auto command = reader.next()) commands.push_back(std::move(*command));
   return commands;
 }
 

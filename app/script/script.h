@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,21 @@ struct Command {
   nlohmann::ordered_json value;    // the JSON that ends an expect
 };
 
-// Throws Malformed naming the line for an unknown command or a bad argument.
+// Reads commands one line at a time, as they arrive (a script on standard
+// input runs each line before the next is typed). Throws Malformed naming the
+// line for an unknown command or a bad argument.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::istream& in) : in_(in) {}
+  // The next command, or nothing at the end of the input.
+  std::optional<Command> next();
+
+ private:
+  std::istream& in_;
+  int lineNumber_ = 0;
+};
+
+// The whole script, checked before any command runs.
 std::vector<Command> readScript(std::istream& in);
 
 }  // namespace velquor::script

@@ -1,10 +1,12 @@
 #include "engine/desktop/host.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace velquor::desktop {
 
@@ -46,10 +48,31 @@ void onQuitSignal(int) { quitAsked = 1; }
 }  // namespace
 
 void catchQuitSignals() {
-  std::signal(SIGTERM, onQuitSignal);
-  std::signal(SIGINT, onQuitSignal);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(signal, onQuitSignal);
 }
 
 bool quitSignalled() { return quitAsked != 0; }
+
+// ---- A lost X server connection
+
+namespace {
+// Xlib's handler takes no argument of ours, so the one thing it must do waits
+// here; there is one display connection in a process.
+std::function<int()> displayLostLastWords;
+
+int onDisplayLost(Display*) {
+  std::fputs("velquor: the connection to the X server was lost\n", stderr);
+  const int status = displayLostLastWords ? displayLostLastWords() : 1;
+  std::fflush(stderr);
+  // Xlib would end the process on return; what it would run at exit belongs
+  // to SDL and the GL driver, whose display is gone.
+  std::_Exit(status);
+}
+}  // namespace
+
+void whenDisplayIsLost(std::function<int()> lastWords) {
+  displayLostLastWords = std::move(lastWords);
+  XSetIOErrorHandler(onDisplayLost);
+}
 
 }  // namespace velquor::desktop

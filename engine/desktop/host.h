@@ -3,6 +3,7 @@
 // on standard error, and the quit signals.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/host.h"
@@ -28,9 +29,15 @@ class DesktopHost final : public engine::Host {
 // The first preferred locale's language in lower case; empty when SDL knows none.
 std::string preferredLanguage();
 
-// SIGTERM and SIGINT ask the game to quit; the handler only sets a flag that
-// the frame loop reads, so the quit (and its save) runs on the main thread.
+// SIGTERM, SIGINT, SIGHUP (the terminal went away) and SIGQUIT ask the game
+// to quit; the handler only sets a flag that the frame loop reads, so the quit
+// (and its save) runs on the main thread.
 void catchQuitSignals();
 bool quitSignalled();
+
+// When the X server connection is lost, Xlib ends the process from inside the
+// call that found out. `lastWords` runs first (it saves the store) and returns
+// the exit status.
+void whenDisplayIsLost(std::function<int()> lastWords);
 
 }  // namespace velquor::desktop

@@ -42,14 +42,18 @@ double seconds() {
 class DesktopGame {
  public:
   DesktopGame(const DesktopOptions& options, DesktopHost& host, Window& window,
-              render::SceneRenderer& renderer)
+              render::SceneRenderer& renderer, std::unique_ptr<engine::StoreFile> storeFile,
+              engine::SaveMerge merge)
       : options_(options),
         host_(host),
         window_(window),
         renderer_(renderer),
-        store_(openStoreFile(options.storePath, log()), log()),
+        store_(std::move(storeFile), log(), std::move(merge)),
         engine_(host_, store_, std::random_device()()),
-        figures_(options.frames) {}
+        figures_(options.frames) {
+    whenDisplayIsLost([this] { return store_.saveAtQuit() ? 1 : 3; });
+  }
+  ~DesktopGame() { whenDisplayIsLost({}); }
 
   // Frames on demand: a frame runs and is drawn only when the engine says it
   // can change the screen (input, a start, a routine due, a resize or expose);
@@ -79,7 +83,8 @@ class DesktopGame {
       if (measuring() && figures_.swapped()) quit_ = true;
       if (!window_.vsync() && !measuring()) nextFrame = pace(nextFrame);
     }
-    store_.save();
+    // A quit whose progress is not in the file says so and does not end as a success.
+    if (!store_.saveAtQuit() && code == 0) code = 3;
     if (measuring() && code == 0) figures_.report();
     return code;
   }
@@ -187,6 +192,19 @@ int failStart(DesktopHost& host, const std::string& reason) {
   return 1;
 }
 
+// SDL falls back to a driver that shows nothing when no display answers; a
+// game nobody can see is no start, unless someone asked for it by name.
+bool videoDriverShows(std::string& error) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && name == asked) return true;
+  error = "no display to open a window on (SDL chose its \"" + name +
+          "\" video driver; set SDL_VIDEODRIVER=" + name + " to run without one)";
+  return false;
+}
+
 }  // namespace
 
 int run(const engine::GameDescription& game, const DesktopOptions& options) {
@@ -194,6 +212,14 @@ int run(const engine::GameDescription& game, const DesktopOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseTouch ? "1" : "0");
   DesktopHost host(options.language);
+  // A store path given by mistake is a bad command line: said before anything starts.
+  engine::StoreOpening store =
+      openStoreFile(options.storePath, [&host](std::string_view line) { host.log(line); });
+  if (!store.file && !options.storePath.empty()) {
+    host.log("--store " + options.storePath + ": " + store.error);
+    return 2;
+  }
+  if (!store.file) host.log("settings store: " + store.error + "; progress is kept in memory only");
   std::vector<unsigned char> font;
   if (!readFile(VELQUOR_FONT_PATH, font))
     return failStart(host, std::string("cannot read the font ") + VELQUOR_FONT_PATH +
@@ -201,14 +227,16 @@ int run(const engine::GameDescription& game, const DesktopOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return failStart(host, std::string("cannot start SDL: ") + SDL_GetError());
   std::string error;
+  if (!videoDriverShows(error)) return failStart(host, error);
   auto window = Window::open({game.title, options.width, options.height, options.frames == 0}, error);
-  if (!window) return failStart(host, "cannot open a GL ES 3.0 or GL 3.3 window: " + error);
+  if (!window) return failStart(host, "cannot open a window with GL ES 3.0 or GL 3.3: " + error);
   host.log(window->description() + (window->vsync() ? ", vsync" : ", no vsync"));
   auto renderer =
       render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
                                     {.desktopGl = window->desktopGl()}, std::move(font), game.tiles, error);
   if (!renderer) return failStart(host, "cannot draw: " + error);
-  const int code = DesktopGame(options, host, *window, *renderer).run(game);
+  const int code =
+      DesktopGame(options, host, *window, *renderer, std::move(store.file), game.mergeSaves).run(game);
   renderer.reset();
   window.reset();
   SDL_Quit();

@@ -1,8 +1,9 @@
 // Runs a game on the desktop: window, renderer, store, engine and the frame
-// loop, until the window is closed, SIGTERM or SIGINT arrives, or the
-// requested number of frames is done. The store is saved then, and whenever
-// the window is minimised or hidden or the system sends the game to the
-// background, so that what the game wrote survives a quit.
+// loop, until the window is closed, SIGTERM, SIGINT, SIGHUP or SIGQUIT
+// arrives, or the requested number of frames is done. The store is saved
+// then, at the end of every frame that changed it, whenever the window is
+// minimised or hidden or the system sends the game to the background, and
+// when the X server connection is lost.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 
 namespace velquor::desktop {
 
-// The process exit code: 0 after a quit, 1 when the game cannot start.
+// The process exit code: 0 after a quit; 1 when the game cannot start (or
+// the X server connection was lost); 2 when `--store` names a path that
+// cannot hold a store; 3 when the progress could not be saved at the end.
 int run(const engine::GameDescription& game, const DesktopOptions& options);
 
 // The same after reading the command line: 2, after a line on standard

@@ -18,14 +18,10 @@ std::string defaultStorePath() {
   return path;
 }
 
-std::unique_ptr<engine::StoreFile> openStoreFile(const std::string& path,
-                                                 const std::function<void(std::string_view)>& log) {
+engine::StoreOpening openStoreFile(const std::string& path,
+                                   const std::function<void(std::string_view)>& log) {
   const std::string file = path.empty() ? defaultStorePath() : path;
-  if (file.empty()) {
-    log("settings store: no user data folder (" + std::string(SDL_GetError()) +
-        "); progress is kept in memory only");
-    return nullptr;
-  }
+  if (file.empty()) return {nullptr, "no user data folder (" + std::string(SDL_GetError()) + ")"};
   return engine::openSqliteStore(file, log);
 }
 

@@ -7,16 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/settings_store.h"
+#include "engine/sqlite_store_file.h"
 
 namespace velquor::desktop {
 
 // The default store file, or empty when the user has no data folder.
 std::string defaultStorePath();
 
-// The store file at `path` (the default when empty); null, after one log
-// line, when none can be opened: progress then lives in memory.
-std::unique_ptr<engine::StoreFile> openStoreFile(const std::string& path,
-                                                 const std::function<void(std::string_view)>& log);
+// The store file at `path` (the default when empty), or why none can be kept there.
+engine::StoreOpening openStoreFile(const std::string& path, const std::function<void(std::string_view)>& log);
 
 }  // namespace velquor::desktop

@@ -55,17 +55,22 @@ std::unique_ptr<Window> Window::open(const WindowRequest& request, std::string& 
     width = known ? display.w : 960;
     height = known ? display.h : 540;
   }
+  // Each kind that failed, and how, so the message says what was tried.
+  error.clear();
   for (const ContextKind& kind : kKinds) {
     requestContext(kind);
+    const std::string tried =
+        std::string(kind.desktopGl ? "GL 3.3 core" : "GL ES 3.0") +
+        (kind.samples > 0 ? " with " + std::to_string(kind.samples) + "x multisampling" : "");
     SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
-      error = SDL_GetError();
+      error += (error.empty() ? "" : "; ") + std::string("the window for ") + tried + ": " + SDL_GetError();
       continue;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-      error = SDL_GetError();
+      error += (error.empty() ? "" : "; ") + std::string("the ") + tried + " context: " + SDL_GetError();
       SDL_DestroyWindow(window);
       continue;
     }

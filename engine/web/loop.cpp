@@ -43,7 +43,11 @@ std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const 
 // Everything the page runs, made once and kept until the page goes; the
 // frame loop starts only when there is a renderer.
 struct WebGame {
-  explicit WebGame(const engine::GameDescription& game) : tiles(game.tiles) {
+  explicit WebGame(const engine::GameDescription& game)
+      : tiles(game.tiles),
+        store(
+            openStoreFile(kStoreKey, [this](auto line) { log(line); }), [this](auto line) { log(line); },
+            game.mergeSaves) {
     if (!renderer) return;
     window.onResize([this](platform::Vec2 size, float ratio) {
       engine.resize(size, ratio);
@@ -72,8 +76,8 @@ struct WebGame {
   // first shader program while the game is set up.
   std::unique_ptr<render::SceneRenderer> renderer = makeRenderer(window, tiles);
   WebHost host;
-  engine::SettingsStore store{openStoreFile(kStoreKey, [this](auto line) { log(line); }),
-                              [this](auto line) { log(line); }};
+  engine::SettingsStore store;
+  OtherTabs otherTabs{kStoreKey, store};
   engine::Engine engine{host, store};
   MainLoop loop{[this](double now) { return frame(now); }, [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};

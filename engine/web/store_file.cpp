@@ -24,6 +24,7 @@ EM_JS(int, velquor_store_read, (const char* key, void* values), {
   if (saved == null || typeof saved != "object" || Array.isArray(saved)) {
     try {
       window.localStorage.setItem(name + ".unreadable-" + Date.now(), text);
+      window.localStorage.removeItem(name);
       return -2;
     } catch (e) {
       return -3;
@@ -41,13 +42,35 @@ EM_JS(int, velquor_store_read, (const char* key, void* values), {
   return skipped;
 });
 
-EM_JS(bool, velquor_store_write, (const char* key, const char* json), {
+// Sets only the entries in `json` over what the key holds now, so that an
+// entry the game does not write stays as it is.
+EM_JS(bool, velquor_store_update, (const char* key, const char* json), {
+  var name = UTF8ToString(key);
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(json));
+    var saved = {};
+    var text = window.localStorage.getItem(name);
+    if (text != null) {
+      try {
+        var parsed = JSON.parse(text);
+        if (parsed != null && typeof parsed == "object" && !Array.isArray(parsed)) saved = parsed;
+      } catch (e) {
+      }
+    }
+    Object.assign(saved, JSON.parse(UTF8ToString(json)));
+    window.localStorage.setItem(name, JSON.stringify(saved));
     return true;
   } catch (e) {
     return false;
   }
+});
+
+// Calls velquor_store_changed whenever another tab changes the key.
+EM_JS(void, velquor_listen_for_other_tabs, (const char* key, void* follower), {
+  var name = UTF8ToString(key);
+  window.addEventListener(
+      "storage", function(event) {
+        if (event.key == name || event.key == null) _velquor_store_changed(follower);
+      });
 });
 
 namespace velquor::web {
@@ -73,28 +96,54 @@ std::string toJson(const StoreValues& values) {
   return json + '}';
 }
 
+// What `key` holds: -1 with no storage, -3 when it is unreadable and cannot
+// be kept aside; otherwise the entries skipped as no 32-bit integers.
+int readStore(const std::string& key, StoreValues& values) {
+  return velquor_store_read(key.c_str(), &values);
+}
+
 class LocalStorageFile final : public engine::StoreFile {
  public:
-  LocalStorageFile(std::string key, Log log, StoreValues values)
-      : key_(std::move(key)), log_(std::move(log)), values_(std::move(values)) {}
+  LocalStorageFile(std::string key, Log log) : key_(std::move(key)), log_(std::move(log)) {}
 
-  StoreValues load() override { return values_; }
+  engine::StoreAttempt load(Wait) override {
+    StoreValues values;
+    if (const auto why = unreadable(readStore(key_, values))) return {false, *why, {}};
+    return {true, {}, std::move(values)};
+  }
 
-  bool save(const StoreValues& values) override {
-    values_ = values;
-    if (!velquor_store_write(key_.c_str(), toJson(values).c_str()) && !refusalLogged_) {
-      refusalLogged_ = true;
-      if (log_)
-        log_("settings store: the browser refused to save (storage full?); progress is kept in memory");
-    }
-    return true;
+  // localStorage has no transactions; one call reads, merges and sets the
+  // key, and no other script of this page runs in between.
+  engine::StoreAttempt save(const Plan& plan, Wait) override {
+    StoreValues current;
+    if (const auto why = unreadable(readStore(key_, current))) return {false, *why, {}};
+    StoreValues found;
+    const StoreValues writes = plan(
+        [&](std::string_view key) -> std::optional<std::int32_t> {
+          const auto it = current.find(key);
+          if (it == current.end()) return std::nullopt;
+          found.insert(*it);
+          return it->second;
+        },
+        /*asLastSeen=*/false);
+    if (!velquor_store_update(key_.c_str(), toJson(writes).c_str()))
+      return {false, "the browser refused to store the progress (storage full?)", {}};
+    for (const auto& [key, value] : writes) found[key] = value;
+    return {true, {}, std::move(found)};
   }
 
  private:
+  std::optional<std::string> unreadable(int result) const {
+    if (result == kNoStorage) return "the browser gives no localStorage";
+    if (result == kUnreadableNotKept) return "localStorage \"" + key_ + "\" could not be read nor kept aside";
+    if (result == kSetAside && log_)
+      log_("settings store: localStorage \"" + key_ + "\" could not be read; kept it as \"" + key_ +
+           ".unreadable-<time>\" and started afresh");
+    return std::nullopt;
+  }
+
   std::string key_;
   Log log_;
-  StoreValues values_;  // the last saved state
-  bool refusalLogged_ = false;
 };
 
 }  // namespace
@@ -105,27 +154,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_entry(void* values, const cha
 
 std::unique_ptr<engine::StoreFile> openStoreFile(std::string key, const Log& log) {
   StoreValues values;
-  const int result = velquor_store_read(key.c_str(), &values);
+  const int result = readStore(key, values);
   const auto say = [&](const std::string& line) {
     if (log) log("settings store: " + line);
   };
-  switch (result) {
-    case kNoStorage:
-      say("the browser gives no localStorage; progress is kept in memory only");
-      return nullptr;
-    case kUnreadableNotKept:
-      say("localStorage \"" + key + "\" could not be read nor kept aside; progress is kept in memory only");
-      return nullptr;
-    case kSetAside:
-      say("localStorage \"" + key + "\" could not be read; kept it as \"" + key +
-          ".unreadable-<time>\" and started afresh");
-      break;
-    case 0:
-      break;
-    default:
-      say("skipped " + std::to_string(result) + " entries that are not 32-bit integers");
+  if (result == kNoStorage) {
+    say("the browser gives no localStorage; progress is kept in memory only");
+    return nullptr;
   }
-  return std::make_unique<LocalStorageFile>(std::move(key), log, std::move(values));
+  if (result == kUnreadableNotKept) {
+    say("localStorage \"" + key + "\" could not be read nor kept aside; progress is kept in memory only");
+    return nullptr;
+  }
+  if (result == kSetAside)
+    say("localStorage \"" + key + "\" could not be read; kept it as \"" + key +
+        ".unreadable-<time>\" and started afresh");
+  if (result > 0)
+    say(std::to_string(result) +
+        " entries that are not 32-bit integers read as missing; they stay as they are");
+  return std::make_unique<LocalStorageFile>(std::move(key), log);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_changed(void* follower) {
+  static_cast<OtherTabs*>(follower)->changed();
+}
+
+OtherTabs::OtherTabs(std::string key, engine::SettingsStore& store) : key_(std::move(key)), store_(store) {
+  velquor_listen_for_other_tabs(key_.c_str(), this);
+}
+
+void OtherTabs::changed() {
+  StoreValues values;
+  if (readStore(key_, values) >= 0) store_.takeOutsideChanges(values);
 }
 
 }  // namespace velquor::web

@@ -1,14 +1,21 @@
 """The desktop backend end to end, on a small sample game: it draws cubes and
-text, a click changes a cube, and what the game wrote without saving becomes
-durable when the window is hidden, when SIGTERM or SIGINT arrives and when the
-window is closed. Usage: backend_e2e.py DESKTOP_SAMPLE"""
+text, a click changes a cube, and what the game wrote is durable by the end of
+its frame, and saved again when the window is hidden, when SIGTERM, SIGINT,
+SIGHUP or SIGQUIT arrives, when the window is closed and when the X server goes
+away; a save that fails at the quit ends the run with status 3; a path that
+cannot hold a store and a display nobody can see are refused.
+Usage: backend_e2e.py DESKTOP_SAMPLE"""
 
 import os
+import shutil
 import signal
+import sqlite3
+import subprocess
 import sys
 import tempfile
 import unittest
 
+from own_display import read_display_number
 from x_harness import Window, saturation, store_values, wait_until
 
 SAMPLE = sys.argv.pop(1)
@@ -61,7 +68,7 @@ class BackendEndToEnd(unittest.TestCase):
         grey, coloured = self.tap_middle_cube(window)
         self.assertLess(saturation(grey), 20, "the middle cube starts grey")
         self.assertGreater(saturation(coloured), 80, "one tap gives it a colour")
-        self.assertNotIn("taps", store_values(self.store), "the game itself does not save")
+        wait_until(lambda: self.stored_taps() == 1, "the tap is not in the file by the end of its frame")
         self.assertEqual(window.signal(signal.SIGTERM), 0)
         self.assertEqual(store_values(self.store)["taps"], 1, "SIGTERM saves before the quit")
 
@@ -84,6 +91,71 @@ class BackendEndToEnd(unittest.TestCase):
         self.tap_middle_cube(window)
         self.assertEqual(window.close(), 0)
         self.assertEqual(store_values(self.store)["taps"], 2, "the second run went on from the saved count")
+
+    def test_hangup_and_quit_signals_save_and_end_the_game(self):
+        for number in (signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(signal=number):
+                window = self.start()
+                self.tap_middle_cube(window)
+                self.assertEqual(window.signal(number), 0)
+                self.assertGreaterEqual(store_values(self.store)["taps"], 1)
+
+    def test_a_kill_right_after_a_tap_finds_it_in_the_file(self):
+        window = self.start()
+        self.tap_middle_cube(window)  # the tap's frame is drawn, so it has ended
+        window.signal(signal.SIGKILL)
+        self.assertEqual(store_values(self.store)["taps"], 1)
+
+    def test_a_lost_x_server_connection_saves_and_ends_the_game(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen([shutil.which("Xvfb"), "-displayfd", str(write_end), "-screen", "0", "800x900x24",
+                                   "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.kill)
+        display = os.environ["DISPLAY"]
+        os.environ["DISPLAY"] = ":" + read_display_number(read_end, server)
+        try:
+            window = self.start()
+            self.tap_middle_cube(window)
+        finally:
+            os.environ["DISPLAY"] = display
+        server.kill()
+        self.assertEqual(window.wait(), 1)
+        self.assertIn("the connection to the X server was lost", window.stderr())
+        self.assertEqual(store_values(self.store)["taps"], 1)
+
+    def test_a_save_that_fails_at_the_quit_says_so_and_ends_with_status_3(self):
+        window = self.start()
+        self.tap_middle_cube(window)
+        holder = sqlite3.connect(self.store, isolation_level=None)
+        self.addCleanup(holder.close)
+        holder.execute("BEGIN IMMEDIATE")  # another process holds the store past the quit's wait
+        self.tap_middle_cube(window)
+        self.assertEqual(window.signal(signal.SIGTERM), 3)
+        holder.execute("ROLLBACK")
+        said = [line for line in window.stderr().splitlines() if "at the quit, saving failed" in line]
+        self.assertEqual(len(said), 1, window.stderr())
+        self.assertIn("what changed since the last save is lost", said[0])
+        self.assertEqual(store_values(self.store)["taps"], 1, "the first tap stays saved")
+
+    def test_a_store_path_that_cannot_hold_a_store_is_refused_and_left_alone(self):
+        for path, reason in ((self.folder.name, "is a folder"), ("/dev/null", "not a regular file")):
+            with self.subTest(path=path):
+                run = subprocess.run([SAMPLE, "--windowed", "600x800", "--store", path], capture_output=True,
+                                     text=True, timeout=60)
+                self.assertEqual(run.returncode, 2)
+                self.assertIn(reason, run.stderr)
+        self.assertTrue(os.path.isdir(self.folder.name))
+        self.assertFalse(os.path.isfile("/dev/null"))
+
+    def test_no_display_gives_no_invisible_game(self):
+        environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        run = subprocess.run([SAMPLE, "--windowed", "600x800", "--store", self.store], capture_output=True, text=True,
+                             env=environment, timeout=60)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("no display to open a window on", run.stderr)
 
     def stored_taps(self):
         return store_values(self.store).get("taps") if os.path.exists(self.store) else None

@@ -1,7 +1,9 @@
 // The settings store: reads, writes and saves; the database file survives a
-// reopen, and an unreadable file is kept aside while the game starts afresh.
+// reopen; an unreadable file is kept aside while the game starts afresh, and
+// only that: a path that cannot hold a store is left as it is, with a reason.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,8 @@ struct StoreFileTest : ::testing::Test {
   }
   ~StoreFileTest() override { fs::remove_all(dir); }
   SettingsStore open() {
-    return SettingsStore(openSqliteStore(path, [this](std::string_view l) { log.emplace_back(l); }));
+    const auto note = [this](std::string_view l) { log.emplace_back(l); };
+    return SettingsStore(openSqliteStore(path, note).file, note);
   }
   void sql(const char* statement) {
     sqlite3* db = nullptr;
@@ -90,6 +93,151 @@ TEST_F(StoreFileTest, ValuesThatAreNotThirtyTwoBitIntegersAreSkippedWithOneLine)
   EXPECT_EQ(store.values().size(), 1u);
   EXPECT_EQ(store.read("Spelkeus"), 12);
   EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(StoreFileTest, SavesWriteOnlyTheKeysThisCopyChangedAndLeaveOddEntriesAlone) {
+  open();
+  sql("INSERT INTO settings VALUES('Spelkeus', 12);"
+      "INSERT INTO settings VALUES('speellijstG1', 'many');"
+      "INSERT INTO settings VALUES('speellijstG2', 1.5);");
+  SettingsStore first = open();
+  SettingsStore second = open();
+  EXPECT_EQ(first.read("speellijstG1"), 0) << "text where an integer belongs reads as missing";
+  first.write("AantalUitgespeeld", 1);
+  first.save();
+  second.write("Spelkeus", 13);
+  second.write("speellijstG2", 4);
+  second.save();
+  ASSERT_TRUE(first.allSaved() && second.allSaved());
+  const SettingsStore after = open();
+  EXPECT_EQ(after.values(), (StoreValues{{"AantalUitgespeeld", 1}, {"Spelkeus", 13}, {"speellijstG2", 4}}));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* kept = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'speellijstG1'", -1, &kept, nullptr);
+  ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW) << "an entry the game did not write stays as it was";
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "many");
+  sqlite3_finalize(kept);
+  sqlite3_close(db);
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(),
+                    [](const std::string& l) { return l.find("read as missing") != std::string::npos; }),
+      3)
+      << "one line for each copy that read them";
+}
+
+// A settings table of another shape, or a view, is read where it can be: its
+// integer values go on in a fresh store and the old file is kept aside.
+TEST_F(StoreFileTest, ATableOfAnotherShapeOrAViewIsReadAndKeptAside) {
+  const std::vector<std::string> shapes{
+      "CREATE TABLE settings(key TEXT, value TEXT); INSERT INTO settings VALUES('Spelkeus', 40);"
+      "INSERT INTO settings VALUES('AantalUitgespeeld', 'x');",
+      "CREATE TABLE settings(key BLOB, value NUMERIC, extra INTEGER NOT NULL DEFAULT 3);"
+      "INSERT INTO settings(key, value) VALUES('Spelkeus', 40);",
+      "CREATE TABLE other(k TEXT, v INTEGER); INSERT INTO other VALUES('Spelkeus', 40);"
+      "CREATE VIEW settings(key, value) AS SELECT k, v FROM other;",
+      "CREATE VIEW settings(key, value) AS SELECT k, v FROM missing_table;"};
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    SCOPED_TRACE(shapes[i]);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    sql(shapes[i].c_str());
+    SettingsStore store = open();
+    EXPECT_EQ(store.read("Spelkeus"), i == 0   ? 0
+                                      : i == 3 ? 0
+                                               : 40)
+        << "an integer value is carried over; text in a text column is no integer";
+    store.write("AantalUitgespeeld", 2);
+    store.save();
+    EXPECT_TRUE(store.allSaved()) << "saves work again";
+    EXPECT_EQ(open().read("AantalUitgespeeld"), 2);
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+      aside += entry.path().filename().string().starts_with("settings.db.unreadable-");
+    EXPECT_EQ(aside, 1);
+  }
+}
+
+struct UnusablePath {
+  std::string what;
+  std::function<std::string(const fs::path& dir)> make;  // returns the path to open
+  std::string reason;                                    // a part of the message
+};
+
+// Paths that cannot hold a store: a clear reason, nothing on disk touched,
+// nothing thrown.
+TEST_F(StoreFileTest, APathThatCannotHoldAStoreGivesAReasonAndIsLeftAlone) {
+  const std::vector<UnusablePath> cases{
+      {"a folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "folder");
+         return (d / "folder").string();
+       },
+       "is a folder"},
+      {"a folder with a slash", [](const fs::path& d) { return d.string() + "/"; }, "names a folder"},
+      {"a device", [](const fs::path&) { return std::string("/dev/null"); }, "not a regular file"},
+      {"a missing folder", [](const fs::path& d) { return (d / "absent" / "settings.db").string(); },
+       "does not exist"},
+      {"a name of 250 characters", [](const fs::path& d) { return (d / std::string(250, 'n')).string(); },
+       "file name is too long"},
+      {"a path over 512 characters",
+       [](const fs::path& d) {
+         fs::path deep = d;
+         for (int i = 0; i < 5; ++i) deep /= std::string(120, 'd');
+         fs::create_directories(deep);
+         std::ofstream(deep / "settings.db") << "";
+         return (deep / "settings.db").string();
+       },
+       "path is too long"},
+      {"a file below a file",
+       [](const fs::path& d) {
+         std::ofstream(d / "plain") << "x";
+         return (d / "plain" / "settings.db").string();
+       },
+       "Not a directory"},
+  };
+  for (const UnusablePath& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string target = c.make(dir);
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) before.push_back(entry.path());
+    const StoreOpening opening = openSqliteStore(target, [this](std::string_view l) { log.emplace_back(l); });
+    EXPECT_EQ(opening.file, nullptr);
+    EXPECT_NE(opening.error.find(c.reason), std::string::npos) << opening.error;
+    std::vector<fs::path> after;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) after.push_back(entry.path());
+    EXPECT_EQ(before, after) << "nothing was created, renamed or removed";
+  }
+  struct stat devNull {};
+  ASSERT_EQ(stat("/dev/null", &devNull), 0);
+  EXPECT_TRUE(S_ISCHR(devNull.st_mode));
+  EXPECT_TRUE(log.empty());
+}
+
+// A save the file refuses (here another connection holds the write lock,
+// and the end of a frame does not wait) keeps what was written, says so once,
+// and goes through when the file takes it again.
+TEST_F(StoreFileTest, ARefusedSaveStaysUnsavedAndIsTriedAgain) {
+  SettingsStore store = open();
+  store.write("Spelkeus", 3);
+  store.save();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.write("AantalUitgespeeld", 1);
+  store.saveChanges();
+  store.saveChanges();
+  EXPECT_FALSE(store.allSaved());
+  EXPECT_EQ(store.read("AantalUitgespeeld"), 1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("saving failed"), std::string::npos) << log[0];
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.saveChanges();
+  EXPECT_TRUE(store.allSaved());
+  EXPECT_EQ(open().read("AantalUitgespeeld"), 1);
+  EXPECT_EQ(log.back(), "settings store: saved again");
 }
 
 }  // namespace

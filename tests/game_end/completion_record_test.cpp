@@ -110,5 +110,33 @@ TEST(CompletionRecord, ASecondCallInOneSceneWritesNothingButDancesAgain) {
   EXPECT_EQ(Menu::Keuze, 21);
 }
 
+// Whatever a damaged full list holds, a second completion in the scene (its
+// list then holds every entry twice) never stores a count above 1000.
+TEST(CompletionRecord, ASecondCompletionOverAFullDamagedListKeepsTheCountAtMost1000) {
+  std::vector<std::int32_t> everyPuzzle(1000), withRepeats(1000, 7);
+  for (int i = 0; i < 1000; ++i) everyPuzzle[i] = i + 1;
+  const struct {
+    const char* what;
+    Store stored;
+    std::int32_t puzzle;
+  } cases[] = {
+      {"every puzzle listed, the current one none", finishedList(1000, everyPuzzle), 1001},
+      {"one puzzle 1000 times", finishedList(1000, withRepeats), 12},
+      {"a count above 1000 with entries missing", finishedList(2000, {3}), 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver::HeadlessGame game;
+    for (const auto& [key, value] : c.stored) game.store().write(key, value);
+    game.startPuzzle(c.puzzle);
+    for (int completion = 1; completion <= 2; ++completion) {
+      game.find<Eindespel>().Feest();
+      EXPECT_LE(game.store().read(keys::kAantalUitgespeeld), 1000) << "completion " << completion;
+      EXPECT_LE(game.store().values().size(), 1003u) << "no entry beyond 999 is written";
+    }
+    EXPECT_EQ(game.dances(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace velquor::testing

@@ -56,7 +56,7 @@ StoreValues snapshot(std::int32_t n) {
 }
 
 std::unique_ptr<engine::StoreFile> openStore(const std::string& path, std::vector<std::string>& log) {
-  return engine::openSqliteStore(path, [&log](std::string_view line) { log.emplace_back(line); });
+  return engine::openSqliteStore(path, [&log](std::string_view line) { log.emplace_back(line); }).file;
 }
 
 // The child: from the snapshot the store holds, saves the next ones for ever,

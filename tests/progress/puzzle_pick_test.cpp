@@ -36,7 +36,17 @@ struct PickCase {
   std::int32_t keuze;
   Numbers entries;  // the stored to-play list afterwards, count included
   std::int32_t flag;
+  int damagedLines = 0;  // log lines saying the stored list was damaged
 };
+
+// A damaged to-play list (a count above 249, entries missing, repeated or of
+// another level) would keep entries no pick removes: the pick repairs it to
+// the level's distinct puzzles in ascending order, with one log line.
+Entries countOf300WithEntries0To49Missing() {
+  Entries stored{{keys::speellijstG(1), 300}};
+  for (int j = 50; j < 249; ++j) stored.emplace_back(keys::speellijstW(1, j), j + 2);  // 52..250
+  return stored;
+}
 
 TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
   const PickCase cases[] = {
@@ -55,7 +65,12 @@ TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
       {"button 250 of level 4", 4, {}, 250, 1000, range(751, 999), 0},
       {"a negative count opens a cycle", 1, toPlay(1, -4, {}), 3, 3, range(1, 250, 3), 0},
       // A damaged count reads only as many entries as a valid one can have.
-      {"a damaged count", 1, toPlay(1, 100000, range(2, 250)), 2, 2, range(3, 250), 0},
+      {"a damaged count", 1, toPlay(1, 100000, range(2, 250)), 2, 2, range(3, 250), 0, 1},
+      {"a count of 300 with entries 0..49 missing", 1, countOf300WithEntries0To49Missing(), 52, 52,
+       range(53, 250), 0, 1},
+      {"repeats and another level's puzzle", 1, toPlay(1, 4, {9, 260, 9, 4}), 9, 9, {4}, 0, 1},
+      {"the last valid entry ends the cycle", 2, toPlay(2, 3, {0, 300, 7}), 50, 300, {}, 500, 1},
+      {"no valid entry at all", 1, toPlay(1, 2, {0, 999}), 3, 3, {}, 0, 1},
   };
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,11 +92,29 @@ TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
     EXPECT_EQ(game.store().read(keys::niveauGespeeld(c.level)), c.flag);
     const auto& log = game.host().logLines;
     EXPECT_EQ(std::count(log.begin(), log.end(), "Niveau = 2"), c.level == 2 ? 1 : 0);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& line) { return line.find("is damaged") != std::string::npos; }),
+        c.damagedLines);
     // The reloaded scene resumes the pick.
     EXPECT_EQ(game.menu().YouPlayText->text, "THIS IS VELQUOR " + std::to_string(c.keuze));
     EXPECT_FALSE(game.shown("Spellenscherm"));
     EXPECT_TRUE(game.shown("KubusSpel"));
   }
+}
+
+// Picking what a repaired list still holds ends the cycle.
+TEST(PuzzlePick, ARepairedToPlayListRunsToItsEnd) {
+  driver::HeadlessGame game;
+  game.startPuzzle(1);
+  for (const auto& [key, value] : countOf300WithEntries0To49Missing()) game.store().write(key, value);
+  for (int puzzle = 52; puzzle <= 250; ++puzzle) {
+    game.clickButton("NaarMenu");
+    game.clickButton("KleurSpel 1");
+    game.clickButton("KiesSpecifiek " + std::to_string(puzzle));
+  }
+  EXPECT_EQ(game.store().read(keys::speellijstG(1)), 0);
+  EXPECT_EQ(game.store().read(keys::niveauGespeeld(1)), 250);
 }
 
 TEST(PuzzlePick, ChangesTheStoredDataOfOneLevelOnly) {

@@ -187,9 +187,13 @@ test("an unreadable store is kept aside and the game starts afresh", async () =>
   await context.close();
 });
 
-test("a full storage keeps the progress in memory with one console line", async () => {
+test("a full storage keeps the progress in memory, says so once and saves it when there is room", async () => {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    window.roomInStorage = () => {
+      Storage.prototype.setItem = setItem;
+    };
     Storage.prototype.setItem = () => {
       throw new DOMException("full", "QuotaExceededError");
     };
@@ -203,25 +207,53 @@ test("a full storage keeps the progress in memory with one console line", async 
   await firstFrame(page);
   await nextFrame(page);
 
-  assert.equal(logged.filter((line) => line.includes("refused to save")).length, 2, "one line per page load");
+  const refusals = () => logged.filter((line) => line.includes("refused to store the progress")).length;
+  assert.equal(refusals(), 2, "one line per page load, not one per frame");
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), storeKey), null);
+  // The first run's "Spelkeus" was never saved: a frame within half a second
+  // tries again, though nothing on the screen asks for one.
+  await page.evaluate(() => window.roomInStorage());
+  await page.waitForFunction((key) => localStorage.getItem(key) !== null, storeKey, { timeout: 5000 });
+  assert.deepEqual(await storedSettings(page), { Spelkeus: 1 });
+  assert.equal(logged.filter((line) => line.endsWith("settings store: saved again")).length, 1);
   await context.close();
 });
 
-test("a puzzle solved just before the player leaves the page stays finished", async () => {
+test("a solved puzzle is in the store by the end of its frame", async () => {
   const puzzle = 2;
   const context = await phoneWithStore({ Spelkeus: puzzle });
   const page = await openGame(context, server.url);
+  // The last tap's colour has been seen, so the frame of the solve has ended.
   await colourByTaps(page, colouring((await allCubesShown(page)).cubes));
-  // The game writes its completion record without saving it; leaving saves.
-  assert.equal((await storedSettings(page)).AantalUitgespeeld, undefined);
-  await page.goto("about:blank");
-
-  await page.goto(server.url);
   const stored = await storedSettings(page);
   assert.equal(stored.AantalUitgespeeld, 1);
   assert.equal(stored.UitgespeeldeSpellen0, puzzle);
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("two tabs each solve a puzzle and both solves are kept", async () => {
+  const context = await phoneWithStore({ Spelkeus: 2 });
+  const first = await openGame(context, server.url);
+  const firstBoard = await allCubesShown(first);
+  // The second tab resumes another puzzle.
+  await first.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 3 })), storeKey);
+  const second = await openGame(context, server.url);
+  const secondBoard = await allCubesShown(second);
+  assert.notDeepEqual(givens(secondBoard), givens(firstBoard), "the tabs play different puzzles");
+
+  // Each in front while it is played, as a player switches tabs: a tab
+  // behind gets no animation frames.
+  await first.bringToFront();
+  await colourByTaps(first, colouring(firstBoard.cubes));
+  await second.bringToFront();
+  await colourByTaps(second, colouring(secondBoard.cubes));
+
+  const stored = await storedSettings(second);
+  assert.equal(stored.AantalUitgespeeld, 2);
+  assert.deepEqual([stored.UitgespeeldeSpellen0, stored.UitgespeeldeSpellen1], [2, 3]);
+  assert.deepEqual(first.problems, []);
+  assert.deepEqual(second.problems, []);
   await context.close();
 });
 

@@ -1,0 +1,97 @@
+#include "progress/progress_merge.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "board/catalogue.h"
+#include "progress/finished_list.h"
+#include "progress/levels.h"
+#include "progress/progress_keys.h"
+
+namespace velquor {
+
+namespace {
+
+bool isDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isFinishedKey(std::string_view key) {
+  constexpr std::string_view kEntry = "UitgespeeldeSpellen";
+  return key == keys::kAantalUitgespeeld || (key.starts_with(kEntry) && isDigits(key.substr(kEntry.size())));
+}
+
+// The level whose to-play count or entry `key` is, or 0.
+int toPlayLevel(std::string_view key) {
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const std::string entry = keys::speellijstW(level, 0);
+    const std::string_view prefix = std::string_view(entry).substr(0, entry.size() - 1);
+    if (key == keys::speellijstG(level) || (key.starts_with(prefix) && isDigits(key.substr(prefix.size()))))
+      return level;
+  }
+  return 0;
+}
+
+std::int32_t countIn(const ProgressLookup& lookup, const std::string& key, std::int32_t largest) {
+  return std::clamp(lookup(key).value_or(0), 0, largest);
+}
+
+void writeIfChanged(ProgressValues& writes, const ProgressLookup& saved, const std::string& key,
+                    std::int32_t value) {
+  if (saved(key) != value) writes[key] = value;
+}
+
+// The file's list with this copy's finished puzzles added that it lacks.
+void mergeFinished(const ProgressLookup& mine, const ProgressLookup& saved, ProgressValues& writes) {
+  std::vector<std::int32_t> list;
+  const std::int32_t savedCount = countIn(saved, keys::kAantalUitgespeeld, keys::kMaxFinished);
+  for (std::int32_t i = 0; i < savedCount; ++i)
+    list.push_back(saved(keys::uitgespeeldeSpellen(i)).value_or(0));
+  std::set<std::int32_t> listed(list.begin(), list.end());
+  bool added = false;
+  const std::int32_t myCount = countIn(mine, keys::kAantalUitgespeeld, keys::kMaxFinished);
+  for (std::int32_t i = 0; i < myCount; ++i) {
+    const std::int32_t puzzle = mine(keys::uitgespeeldeSpellen(i)).value_or(0);
+    if (puzzle < 1 || puzzle > kPuzzleCount || listed.contains(puzzle)) continue;
+    if (const auto slot = addFinished(list, puzzle)) {
+      listed.insert(puzzle);
+      added = true;
+      writes[keys::uitgespeeldeSpellen(static_cast<int>(*slot))] = puzzle;
+    }
+  }
+  if (added) writeIfChanged(writes, saved, keys::kAantalUitgespeeld, static_cast<std::int32_t>(list.size()));
+}
+
+// Level `level`'s to-play count and entries as this copy holds them.
+void writeToPlay(int level, const ProgressLookup& mine, const ProgressLookup& saved, ProgressValues& writes) {
+  const std::string countKey = keys::speellijstG(level);
+  const std::int32_t count = mine(countKey).value_or(0);
+  writeIfChanged(writes, saved, countKey, count);
+  for (int j = 0; j < std::clamp(count, 0, keys::kMaxToPlay); ++j) {
+    const std::string key = keys::speellijstW(level, j);
+    if (const auto entry = mine(key)) writeIfChanged(writes, saved, key, *entry);
+  }
+}
+
+}  // namespace
+
+ProgressValues mergeProgress(const ProgressValues& changed, const ProgressLookup& mine,
+                             const ProgressLookup& saved) {
+  ProgressValues writes;
+  bool finished = false;
+  std::set<int> levels;
+  for (const auto& [key, value] : changed) {
+    if (isFinishedKey(key))
+      finished = true;
+    else if (const int level = toPlayLevel(key))
+      levels.insert(level);
+    else
+      writes[key] = value;
+  }
+  if (finished) mergeFinished(mine, saved, writes);
+  for (const int level : levels) writeToPlay(level, mine, saved, writes);
+  return writes;
+}
+
+}  // namespace velquor

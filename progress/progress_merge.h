@@ -1,0 +1,26 @@
+// How a save merges this copy's progress into a store that another copy of the
+// game (a second window, a second browser tab) may have saved since: keys of
+// its own are written as this copy holds them; the finished list becomes the
+// union of both lists (a solve recorded by either copy stays recorded, the
+// count stays at most 1000 and matches the list); a level's to-play data is
+// written whole from the copy that changed it, so count and entries agree.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velquor {
+
+using ProgressValues = std::map<std::string, std::int32_t, std::less<>>;
+using ProgressLookup = std::function<std::optional<std::int32_t>(std::string_view key)>;
+
+// Every key the save writes, with its value: from the keys this copy changed,
+// this copy's values (`mine`) and the file's as they are now (`saved`).
+ProgressValues mergeProgress(const ProgressValues& changed, const ProgressLookup& mine,
+                             const ProgressLookup& saved);
+
+}  // namespace velquor
