@@ -99,7 +99,8 @@ std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait) {
   const StoreLookup fromKnown = [&](std::string_view key) -> std::optional<std::int32_t> {
     const auto it = saved_.find(key);
     if (it == saved_.end()) return std::nullopt;
-    known.insert(*it);
+    // Only a changed key can differ from what this copy shows.
+    if (changed.contains(key)) known.insert(*it);
     return it->second;
   };
   const auto plan = [&](const StoreLookup& fromFile, bool asLastSeen) {
