@@ -142,7 +142,10 @@ void BoxPass::init(bool desktopGl) {
 
 bool BoxPass::ready(std::string& error) {
   if (instances_.empty() || uniformsFound_) return true;
-  if (!program_->ready(error)) return false;
+  if (!program_->ready(error)) {
+    error = "the cubes' program, " + error;
+    return false;
+  }
   const GLuint program = program_->id();
   gl_.UseProgram(program);
   gl_.Uniform1i(gl_.GetUniformLocation(program, "uTiles"), kTilesUnit);

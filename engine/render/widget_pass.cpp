@@ -124,7 +124,11 @@ bool WidgetPass::ready(std::string& error) {
   for (const Run& run : runs_) {
     Program& program = programs_[run.kind];
     if (program.uniformsFound) continue;
-    if (!program.shader->ready(error)) return false;
+    if (!program.shader->ready(error)) {
+      error =
+          std::string(run.kind == kFlat ? "the shapes' and text's" : "the swatches'") + " program, " + error;
+      return false;
+    }
     const GLuint id = program.shader->id();
     program.screen = gl_.GetUniformLocation(id, "uScreen");
     gl_.UseProgram(id);
