@@ -1,14 +1,17 @@
 // The first load as Lighthouse 12 sees it on a phone (its mobile preset:
 // simulated slow network and a four times slower processor), in Debian's
-// chromium: the Performance score, Total Blocking Time and the largest
-// contentful paint. Called by bench/web_figures.mjs with the served site.
+// chromium with the figures' GPU flags (bench/gpu_flags.mjs): the Performance
+// score, Total Blocking Time and the largest contentful paint. Called by
+// bench/web_figures.mjs with the served site.
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
+
+import { gpuFlags } from "./gpu_flags.mjs";
 
 export async function lighthouseFigures(url) {
   const chrome = await chromeLauncher.launch({
     chromePath: process.env.CHROME_PATH ?? "/usr/bin/chromium",
-    chromeFlags: ["--headless=new", "--no-sandbox", "--disable-background-networking", "--no-first-run"],
+    chromeFlags: ["--headless=new", "--no-sandbox", "--disable-background-networking", "--no-first-run", ...gpuFlags],
   });
   try {
     const { lhr } = await lighthouse(url, { port: chrome.port, onlyCategories: ["performance"], logLevel: "error" });

@@ -17,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { firstFrame, launchBrowser, phone, siteDir, startServer } from "../tests/web/harness.mjs";
+import { gpuFlags } from "./gpu_flags.mjs";
 import { lighthouseFigures } from "./lighthouse_figures.mjs";
 import { idleFigures } from "./web_idle.mjs";
 
@@ -98,18 +99,23 @@ const rows = [
   ],
   [`idle play screen: WebGL draw calls in ${idle.idleSeconds} s`, `${idle.draws}`, "<= 0", "—"],
   [
-    "drag: frames drawn per second",
+    `drag: frames drawn per second (${gpuFlags.join(" ")})`,
     `${idle.dragRate.toFixed(1)} = ${(idle.dragRate / idle.bareRate).toFixed(2)}x`,
     ">= 0.9x",
     `bare page's requestAnimationFrame ${idle.bareRate.toFixed(1)}/s`,
   ],
   [
-    "Lighthouse 12 mobile: Performance",
+    `Lighthouse 12 mobile: Performance (${gpuFlags.join(" ")})`,
     lighthouse.performance === null ? `not scored (${lighthouse.error})` : `${lighthouse.performance.toFixed(0)}`,
     ">= 95",
     `largest contentful paint ${lighthouse.lcp?.toFixed(0) ?? "—"} ms`,
   ],
-  ["Lighthouse 12 mobile: Total Blocking Time", `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`, "< 100 ms", "—"],
+  [
+    `Lighthouse 12 mobile: Total Blocking Time (${gpuFlags.join(" ")})`,
+    `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`,
+    "< 100 ms",
+    "—",
+  ],
 ];
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());

@@ -2,13 +2,16 @@
 // bench/web_figures.mjs): over 5 s of the play screen after the reveal, the
 // animation frames the page runs and the WebGL draw calls it makes; and the
 // rate of drawn frames during a one-finger drag against a bare page's
-// requestAnimationFrame rate in the same browser. The counts come from the
+// requestAnimationFrame rate in the same browser, which runs with the
+// figures' GPU flags (bench/gpu_flags.mjs). The counts come from the
 // page's own requestAnimationFrame and WebGL2 calls, so the figures need no
 // help from the game.
 import { allCubesShown, contextWithStore, launchBrowser, openGame, phone } from "../tests/web/harness.mjs";
+import { gpuFlags } from "./gpu_flags.mjs";
 
 const idleMs = 5000;
 const dragMs = 3000;
+const touchRate = 120;
 
 // Counts animation-frame callbacks and draw calls from the page's first script on.
 function countCalls() {
@@ -41,20 +44,28 @@ async function drawnRate(page, during) {
   return (((await calls(page)).drawnFrames - before.drawnFrames) * 1000) / elapsed;
 }
 
-// A drag that goes on for `ms`, a move sent as soon as the last one is handled.
+// A drag that goes on for `ms`, its moves sent at a phone's touch rate of
+// 120 a second whether or not the page has handled the last one, as a finger
+// does not wait for the page. (Each move awaited in turn arrives every other
+// animation frame, which would measure the protocol, not the game.)
 async function drag(page, ms) {
   const session = await page.context().newCDPSession(page);
   const point = (x) => [{ x, y: 320, id: 0 }];
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(100) });
+  const send = (type, touchPoints) => session.send("Input.dispatchTouchEvent", { type, touchPoints });
+  await send("touchStart", point(100));
+  const sent = [];
   const end = Date.now() + ms;
-  for (let i = 0; Date.now() < end; i++)
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(100 + (i % 100)) });
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  for (let i = 0; Date.now() < end; i++) {
+    sent.push(send("touchMove", point(100 + (i % 100))));
+    await new Promise((resolve) => setTimeout(resolve, 1000 / touchRate));
+  }
+  await Promise.all(sent);
+  await send("touchEnd", []);
   await session.detach();
 }
 
 export async function idleFigures(siteUrl, bareUrl) {
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(gpuFlags);
   try {
     const context = await contextWithStore(browser, { Spelkeus: 300 });
     await context.addInitScript(countCalls);

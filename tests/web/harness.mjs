@@ -87,7 +87,8 @@ function onPath(program) {
 }
 
 // The machine has no network: keep Chromium from trying to reach one.
-export function launchBrowser() {
+// `flags` go on Chromium's command line after those.
+export function launchBrowser(flags = []) {
   return chromium.launch({
     executablePath: onPath("chromium"),
     args: [
@@ -96,6 +97,7 @@ export function launchBrowser() {
       "--disable-sync",
       "--no-first-run",
       "--disable-quic",
+      ...flags,
     ],
   });
 }
