@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <cstring>
+
 namespace velquor::web {
 
 namespace {
@@ -60,6 +62,14 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std
     forwarder.arrived_();
     return true;
   };
+  // Escape goes back a screen, as on the desktop; every other key is the browser's.
+  const auto onKey = [](int, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
+    if (std::strcmp(event->key, "Escape") != 0) return false;
+    auto& forwarder = *static_cast<BrowserInput*>(self);
+    if (!event->repeat) forwarder.events_.back();
+    forwarder.arrived_();
+    return true;
+  };
   const auto onWheel = [](int, const EmscriptenWheelEvent* event, void* self) -> EM_BOOL {
     auto& forwarder = *static_cast<BrowserInput*>(self);
     forwarder.events_.wheel(wheelSteps(*event));
@@ -77,6 +87,7 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onMouse);
   emscripten_set_mouseleave_callback(target, this, false, onMouse);
   emscripten_set_wheel_callback(target, this, false, onWheel);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onKey);
 }
 
 }  // namespace velquor::web

@@ -1,6 +1,7 @@
-// The web game in a desktop browser: a 1280x800 window, a mouse and no touch
-// screen. A drag turns the cube as a finger does, the wheel zooms within the
-// field of view's limits, and a click on a cube colours it as a tap does.
+// The web game in a desktop browser: a 1280x800 window, a mouse, a keyboard
+// and no touch screen. A drag turns the cube as a finger does, the wheel
+// zooms within the field of view's limits, a click on a cube colours it as a
+// tap does, and Escape goes back a screen.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -75,5 +76,17 @@ test("the wheel zooms in and out and stops at 34 and 84 degrees", async () => {
   assert.ok(nearer < state.fov, `away from the player narrows the view: ${state.fov} became ${nearer}`);
   assert.equal(await fovAfter(-100, 20), 34);
   assert.equal(await fovAfter(100, 40), 84);
+  await context.close();
+});
+
+test("Escape opens the menu from the game and goes back to the game from it", async () => {
+  const { context, page } = await resumedGame();
+  const showing = (target) =>
+    page.waitForFunction((t) => window.velquorState().buttons.some((b) => b.target === t), target);
+  await page.keyboard.press("Escape");
+  await showing("KleurSpel 1");
+  await page.keyboard.press("Escape");
+  await showing("NaarMenu");
+  assert.ok((await gameState(page)).cubes.every((cube) => cube.shown), "the cube is back");
   await context.close();
 });
