@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "engine/keyboard_focus.h"
 #include "engine/picking.h"
 
 namespace velquor::engine {
@@ -62,6 +64,7 @@ void Engine::frame(double now) {
   frameRequested_ = false;
   if (scene_) scene_->startPending();
   events_.apply(screenInput_);
+  handleKey();
   input_ = inLogicalPixels(screenInput_, pixelRatio_);
   if (scene_) {
     handleScrolling();
@@ -87,11 +90,66 @@ void Engine::swapScene() {
   forcedPressTarget_ = nullptr;
   heldScrollArea_ = nullptr;
   scrolling_ = false;
+  focused_ = nullptr;
   scene_.reset();  // every object, component and routine of the old scene goes
   scene_ = std::make_unique<Scene>(*this);
   builder->second(*scene_);
   scene_->layout(screenSize_, pixelRatio_);
   scene_->startPending();
+}
+
+void Engine::handleKey() {
+  if (!screenInput_.key) return;
+  const platform::KeyPress press = *std::exchange(screenInput_.key, std::nullopt);
+  using platform::Key;
+  switch (press.key) {
+    case Key::Tab:
+      moveFocus(press.shift ? -1 : 1);
+      return;
+    case Key::Enter:
+    case Key::Space:
+      if (const Button* button = focusedButton()) {
+        button->click();
+        return;
+      }
+      break;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      focused_ = nullptr;  // the keyboard turns to the stage: Enter now taps there
+      break;
+    case Key::Escape:  // the platform's Back, wherever the game is
+      screenInput_.key = press;
+      screenInput_.back = true;
+      return;
+    default:
+      break;
+  }
+  if (scene_ && !widgetAt(screenSize_ / 2.0f)) screenInput_.key = press;
+}
+
+void Engine::moveFocus(int step) {
+  const std::vector<const Button*> order = focusOrder(*this);
+  if (order.empty()) {
+    focused_ = nullptr;
+    return;
+  }
+  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  const auto at = std::find(order.begin(), order.end(), focused_) - order.begin();
+  const std::ptrdiff_t next = at == count ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
+  focused_ = order[static_cast<std::size_t>(next)];
+}
+
+const Button* Engine::focusedButton() const {
+  return focused_ && takesFocus(*this, *focused_) ? focused_ : nullptr;
+}
+
+void Engine::tap(platform::Object& target) {
+  pressNextOn(target);
+  const Vec2 at = project(target.position());
+  events_.pointerDown(at);
+  events_.pointerUp(at);
 }
 
 void Engine::handlePresses() {

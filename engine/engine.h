@@ -64,6 +64,9 @@ class Engine final : public platform::Platform {
   // The nearest active collider under a point, if any.
   Object* objectAt(platform::Vec2 point) const;
   const platform::Button* pressedButton() const { return pressedButton_; }
+  // The button holding the keyboard's focus while it can take it (see
+  // keyboard_focus.h), else null.
+  const platform::Button* focusedButton() const;
 
   // platform::Platform
   double now() const override { return now_; }
@@ -79,8 +82,15 @@ class Engine final : public platform::Platform {
   void quit() override { host_.quit(); }
   // The button under a resting mouse, if any: it shows its highlighted colour.
   const platform::Button* hoveredButton() const;
+  void tap(platform::Object& target) override;
+  bool reducedMotion() const override { return host_.reducedMotion(); }
 
  private:
+  // Tab and Shift+Tab move the focus, Enter and Space press the focused
+  // button; the frame's other key goes on to the game, a stage key (arrows,
+  // Enter, Space, Plus, Minus) only while no widget covers the screen's middle.
+  void handleKey();
+  void moveFocus(int step);
   void handlePresses();
   // A press that began in a scroll area and moved past a tap scrolls it; the
   // wheel over one scrolls it too. False when the frame's input is no scroll.
@@ -110,6 +120,7 @@ class Engine final : public platform::Platform {
   platform::Vec2 scrollPressStart_{0, 0};
   float scrollOffsetAtPress_ = 0;
   bool scrolling_ = false;
+  const platform::Button* focused_ = nullptr;
 };
 
 }  // namespace velquor::engine

@@ -17,6 +17,8 @@ class Host {
   // Only a backend whose program may end itself says yes; quit() asks it to.
   virtual bool canQuit() const { return false; }
   virtual void quit() {}
+  // The system asks for reduced motion (a setting of the browser or the desktop).
+  virtual bool reducedMotion() const { return false; }
 };
 
 }  // namespace velquor::engine

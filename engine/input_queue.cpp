@@ -104,6 +104,7 @@ void InputQueue::apply(Input& input) {
 void InputQueue::applyEvents(Input& input) {
   input.pointerWentDown = input.pointerWentUp = input.back = false;
   input.wheel = 0;
+  input.key.reset();
   std::erase_if(input.touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
   for (auto& t : input.touches) {
     t.phase = Touch::Phase::Stationary;
@@ -172,16 +173,16 @@ void InputQueue::applyEvents(Input& input) {
       case Kind::Wheel:
         input.wheel += e.position.x;
         break;
-      case Kind::Back:
-        if (input.back) return;  // one Back a frame
-        input.back = true;
-        break;
       case Kind::Hover:
         input.hovering = true;
         input.hoverPosition = e.position;
         break;
       case Kind::HoverEnds:
         input.hovering = false;
+        break;
+      case Kind::Key:
+        if (input.key) return;
+        input.key = e.keyPress;
         break;
     }
     pending_.pop_front();

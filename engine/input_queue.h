@@ -1,7 +1,8 @@
 // Input events from a backend, turned into one frame's pointer and touches.
 // A finger can also act as the primary pointer, as on a phone; a second change
 // of the same button or finger within one frame waits for the next frame, so
-// that a quick click still gives a press that begins and ends. A burst of
+// that a quick click still gives a press that begins and ends; so does a
+// second key. A burst of
 // presses far beyond what a player makes (thousands of clicks queued in a few
 // frames) would keep the game busy for minutes: beyond a bound, whole presses
 // are dropped from the front, the newest one kept, with one log line a burst,
@@ -41,10 +42,14 @@ class InputQueue {
   void touchUp(int id, Vec2 position) { push({Kind::TouchUp, id, position, false}); }
   // Mouse-wheel steps, positive away from the player.
   void wheel(float steps) { push({Kind::Wheel, 0, {steps, 0}, false}); }
-  void back() { push({Kind::Back, 0, {0, 0}, false}); }
+  // The platform's Back, which a keyboard's Escape is.
+  void back() { key({platform::Key::Escape, false}); }
   // A mouse moving over the screen with no button held, or leaving it.
   void hover(Vec2 position) { push({Kind::Hover, 0, position, false}); }
   void hoverEnds() { push({Kind::HoverEnds, 0, {0, 0}, false}); }
+  // Keys are never dropped from a burst: they belong to no finger (ids 0 up)
+  // nor to the pointer (-1).
+  void key(platform::KeyPress press) { push({Kind::Key, kKeyboard, {0, 0}, false, press}); }
 
   bool empty() const { return pending_.empty(); }
   std::size_t waiting() const { return pending_.size(); }
@@ -52,6 +57,7 @@ class InputQueue {
   void apply(platform::Input& input);
 
  private:
+  static constexpr int kKeyboard = -2;
   enum class Kind {
     PointerDown,
     PointerMove,
@@ -60,15 +66,16 @@ class InputQueue {
     TouchMove,
     TouchUp,
     Wheel,
-    Back,
     Hover,
-    HoverEnds
+    HoverEnds,
+    Key
   };
   struct Event {
     Kind kind;
     int id;
     Vec2 position;
     bool drivesPointer;
+    platform::KeyPress keyPress{};
   };
   void push(Event e);
   void applyEvents(platform::Input& input);

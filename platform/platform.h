@@ -4,7 +4,8 @@
 // interface here, and each backend supplies the engine.
 //
 //   Services     Platform (input, settings store, random numbers, language,
-//                addresses, log, scene loading), SettingsStore, Input, Touch
+//                addresses, log, scene loading, taps), SettingsStore, Input,
+//                Touch, Key
 //   Scene graph  Component (what the game derives its behaviours from),
 //                Object, Scene
 //   Parts        Material, Renderer, BoxCollider, Camera: plain data the
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,7 +57,18 @@ struct Touch {
   Phase phase = Phase::Began;
 };
 
-// This frame's pointer and touches. The primary pointer is the mouse, or the
+// The keys a game can read. Tab, and Enter or Space while a button holds the
+// keyboard focus, are the engine's own (they move the focus and press the
+// button) and never reach the game.
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, Plus, Minus };
+
+struct KeyPress {
+  Key key = Key::Enter;
+  bool shift = false;
+  friend bool operator==(KeyPress, KeyPress) = default;
+};
+
+// This frame's pointer, touches and key. The primary pointer is the mouse, or the
 // first finger on a touch screen. Positions are in logical pixels (CSS pixels
 // on the web, window points on the desktop), so that distances measure the
 // same on every screen density.
@@ -70,7 +83,13 @@ struct Input {
   // Where a mouse rests over the screen with no button held; touches never hover.
   bool hovering = false;
   Vec2 hoverPosition{};
+  // The key pressed in this frame, if any reached the game: one a frame, and
+  // none while a widget that takes presses covers the middle of the screen
+  // (a screen lies over the stage).
+  std::optional<KeyPress> key;
 };
+
+class Object;
 
 // The services every component reaches through its scene; `now()` is the
 // current frame's time in seconds.
@@ -91,6 +110,11 @@ class Platform : public Clock {
   // phone's app does not), and the request to end: the store is saved first.
   virtual bool canQuit() const = 0;
   virtual void quit() = 0;
+  // The primary pointer goes down on `target` at its projected centre and up
+  // there a frame later: a tap on it, through the same presses as a finger's.
+  virtual void tap(Object& target) = 0;
+  // The system asks for little motion on screen: what would glide, jumps.
+  virtual bool reducedMotion() const = 0;
 
  protected:
   ~Platform() = default;
@@ -98,7 +122,6 @@ class Platform : public Clock {
 
 //---- Scene graph ------------------------------------------------------------
 
-class Object;
 class Scene;
 
 // The base of every behaviour attached to a scene object: lifecycle events
@@ -247,6 +270,8 @@ class Renderer : public Component {
   void setMaterial(const Material* material) { material_ = material; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Drawn with a ring around its outline (the keyboard's cursor is on it).
+  bool outlined = false;
 
  private:
   const Material* material_;

@@ -13,6 +13,10 @@ class Rotatie : public platform::Component {
   // The main camera's transform; its up and right are the turning axes.
   platform::Object* ReferentieCamera = nullptr;
 
+  // The field of view's limits, degrees.
+  static constexpr float kNarrowest = 34;
+  static constexpr float kWidest = 84;
+
   void start() override;
   void update() override;
 
@@ -23,8 +27,6 @@ class Rotatie : public platform::Component {
   static constexpr float kVerticalTurn = 0.4f;     // degrees a pixel, about the camera's right
   static constexpr float kZoom = 0.1f;             // degrees of field of view a pixel of distance
   static constexpr float kWheelZoom = 3;           // degrees of field of view a wheel step
-  static constexpr float kNarrowest = 34;
-  static constexpr float kWidest = 84;
 };
 
 }  // namespace velquor

@@ -5,6 +5,8 @@
 
 #include "looks/looks.h"
 #include "platform/platform.h"
+#include "play/cube_cursor.h"
+#include "play/key_turns.h"
 #include "play/klikkleur.h"
 
 namespace velquor {
@@ -58,6 +60,10 @@ Cube buildCube(platform::Scene& scene, Eindespel& eindespel) {
     klik.spelEinde = &eindespel;
     cube.kubussen[n] = &kubus;
   }
+
+  // The keyboard's ways to play: a cursor over the cube, turns and zoom.
+  cube.kubusSpel->addComponent<CubeCursor>().kubussen = cube.kubussen;
+  cube.kubusSpel->addComponent<KeyTurns>();
 
   cube.kubusSpel->rotate({0, 1, 0}, kStartTurnY);
   cube.kubusSpel->rotate({1, 0, 0}, kStartTurnX);

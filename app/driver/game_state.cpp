@@ -182,6 +182,8 @@ Json captureState(const HeadlessGame& game) {
       {"log", game.logSinceMark()},
       {"opened", game.openedSinceMark()},
       {"dances", scene ? game.dances() : 0},
+      {"focus", game.focus()},
+      {"cursor", game.cursor()},
   };
 }
 

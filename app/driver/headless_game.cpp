@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/key_names.h"
 #include "engine/sqlite_store_file.h"
 #include "game_end/eindespel.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
+#include "play/cube_cursor.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_merge.h"
 #include "scene/spel1.h"
@@ -43,6 +45,7 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::beginProcess() {
   resetClassWideFields();
+  host_.reduceMotion = options_.reduceMotion;
   engine_ = std::make_unique<engine::Engine>(host_, store_, options_.seed);
   engine_->addScene(std::string(kSpel1), buildSpel1);
   engine_->resize(options_.screenSize);
@@ -151,6 +154,19 @@ void HeadlessGame::wheel(float steps) {
   clock_->frame();
 }
 
+void HeadlessGame::key(platform::KeyPress press) {
+  engine_->events().key(press);
+  clock_->frame();
+  // Bounded: a key's consequences (a tap by Enter) queue a few events at most.
+  for (int frame = 0; frame < 8 && !engine_->events().empty(); ++frame) clock_->frame();
+}
+
+void HeadlessGame::key(std::string_view name) {
+  const auto press = engine::keyNamed(name);
+  if (!press) throw Refused("\"" + std::string(name) + "\" is no key");
+  key(*press);
+}
+
 void HeadlessGame::clickButton(std::string_view target) {
   if (const platform::Button* button = reachableButton(target)) return tap(button->rect.centre());
   std::string hindrance = "no shown button is bound to " + std::string(target);
@@ -255,6 +271,18 @@ std::array<bool, kScreens.size()> HeadlessGame::screensShown() const {
 }
 
 platform::Button& HeadlessGame::gridButton(int k) const { return *menu().SpelArray.at(k); }
+
+std::string HeadlessGame::focus() const {
+  const platform::Button* button = engine_->focusedButton();
+  const platform::Label* caption = button ? button->caption() : nullptr;
+  return caption ? caption->text : std::string();
+}
+
+int HeadlessGame::cursor() const {
+  const engine::Scene* loaded = engine_->scene();
+  const auto cursors = loaded ? loaded->componentsOfType<CubeCursor>() : std::vector<CubeCursor*>{};
+  return cursors.empty() ? 0 : cursors[0]->cube();
+}
 
 int HeadlessGame::dances() const {
   int running = 0;

@@ -41,7 +41,8 @@ struct Options {
   std::string language = "en";             // empty when the language cannot be told
   std::uint64_t seed = 1;
   platform::Vec2 screenSize{1080, 1920};
-  double step = 1.0 / 60;  // virtual seconds a frame
+  double step = 1.0 / 60;     // virtual seconds a frame
+  bool reduceMotion = false;  // the system's setting: key turns jump
 };
 
 // What a driver call throws when the game cannot do what it asks: no scene is
@@ -110,6 +111,11 @@ class HeadlessGame {
   void wheel(float steps);
   // Taps free cube `number` until it shows `colour` (at most four taps).
   void colour(int number, int colour);
+  // A key press (see engine/key_names.h), in one frame and then as many more
+  // as the press's own consequences take (a tap by Enter takes two).
+  void key(platform::KeyPress press);
+  // The same by name; Refused for a name that is no key.
+  void key(std::string_view name);
   // Runs until the reveal is over (2.28 s at nominal pauses, longer when each
   // pause ends on a later frame) and the last cube has started.
   void finishReveal();
@@ -140,6 +146,10 @@ class HeadlessGame {
   std::vector<std::pair<std::string_view, const platform::Label*>> labels() const;
   // Level grid button k (1..250).
   platform::Button& gridButton(int k) const;
+  // The caption of the button holding the keyboard's focus, or "".
+  std::string focus() const;
+  // The cube under the keyboard's cursor, 0 when there is none.
+  int cursor() const;
   // Celebrations running: Eindespel's routines.
   int dances() const;
   // The shared board and the givens; Refused before the first set-up.

@@ -62,6 +62,8 @@ void clickCaption(HeadlessGame& game, const Command& command, std::ostream&) {
 
 void wheel(HeadlessGame& game, const Command& command, std::ostream&) { game.wheel(decimal(command, 0)); }
 
+void keyCommand(HeadlessGame& game, const Command& command, std::ostream&) { game.key(command.words[0]); }
+
 void restart(HeadlessGame& game, const Command&, std::ostream&) { game.restart(); }
 
 void dump(HeadlessGame& game, const Command&, std::ostream& out) {
@@ -88,6 +90,7 @@ constexpr std::array kCommands{
     CommandDefinition{"click", "w", "i", "TARGET [ARG]", click},
     CommandDefinition{"click-caption", "t", "", "TEXT", clickCaption},
     CommandDefinition{"wheel", "i", "", "N", wheel},
+    CommandDefinition{"key", "w", "", "NAME", keyCommand},
     CommandDefinition{"restart", "", "", "", restart},
     CommandDefinition{"dump", "", "", "", dump},
     CommandDefinition{"expect", "wj", "", "PATH VALUE", expect},

@@ -10,8 +10,8 @@
 
 namespace velquor::desktop {
 
-DesktopHost::DesktopHost(std::string language)
-    : language_(language.empty() ? preferredLanguage() : std::move(language)) {}
+DesktopHost::DesktopHost(std::string language, bool reduceMotion)
+    : language_(language.empty() ? preferredLanguage() : std::move(language)), reduceMotion_(reduceMotion) {}
 
 void DesktopHost::openAddress(std::string_view address) {
   log("opening " + std::string(address));

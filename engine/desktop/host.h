@@ -1,6 +1,7 @@
 // The desktop's host services: the system language from SDL's preferred
 // locales (or a chosen one), addresses opened with SDL_OpenURL, the debug log
-// on standard error, and the quit signals.
+// on standard error, reduced motion when asked on the command line, and the
+// quit signals.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace velquor::desktop {
 class DesktopHost final : public engine::Host {
  public:
   // An empty `language` means the system's.
-  explicit DesktopHost(std::string language);
+  DesktopHost(std::string language, bool reduceMotion = false);
 
   std::string systemLanguage() const override { return language_; }
   void openAddress(std::string_view address) override;
@@ -21,9 +22,11 @@ class DesktopHost final : public engine::Host {
   bool canQuit() const override { return true; }
   // Ends the program as closing its window does: the loop saves, then returns 0.
   void quit() override;
+  bool reducedMotion() const override { return reduceMotion_; }
 
  private:
   std::string language_;
+  bool reduceMotion_;
 };
 
 // The first preferred locale's language in lower case; empty when SDL knows none.

@@ -1,6 +1,7 @@
 #include "engine/desktop/input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velquor::desktop {
 
@@ -14,6 +15,52 @@ void SdlInput::setGeometry(Vec2 windowSize, Vec2 drawableSize) {
 Vec2 SdlInput::fromWindow(float x, float y) const {
   return {x * drawable_.x / window_.x, drawable_.y - y * drawable_.y / window_.y};
 }
+
+namespace {
+
+// The game's key for an SDL key, if it is one; a held key repeats only where
+// repeating makes sense (moving, turning, zooming), not where it presses.
+std::optional<platform::KeyPress> keyPress(const SDL_KeyboardEvent& event) {
+  using platform::Key;
+  const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+  const auto key = [&]() -> std::optional<Key> {
+    switch (event.keysym.sym) {
+      case SDLK_TAB:
+        return Key::Tab;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        return Key::Enter;
+      case SDLK_SPACE:
+        return Key::Space;
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK:
+        return Key::Escape;
+      case SDLK_LEFT:
+        return Key::Left;
+      case SDLK_RIGHT:
+        return Key::Right;
+      case SDLK_UP:
+        return Key::Up;
+      case SDLK_DOWN:
+        return Key::Down;
+      case SDLK_PLUS:
+      case SDLK_KP_PLUS:
+      case SDLK_EQUALS:
+        return Key::Plus;
+      case SDLK_MINUS:
+      case SDLK_KP_MINUS:
+        return Key::Minus;
+      default:
+        return std::nullopt;
+    }
+  }();
+  if (!key) return std::nullopt;
+  const bool presses = *key == Key::Enter || *key == Key::Space || *key == Key::Escape;
+  if (event.repeat && presses) return std::nullopt;
+  return platform::KeyPress{*key, shift && *key != Key::Plus && *key != Key::Minus};
+}
+
+}  // namespace
 
 Vec2 SdlInput::fromFinger(float x, float y) const { return {x * drawable_.x, (1 - y) * drawable_.y}; }
 
@@ -48,13 +95,16 @@ bool SdlInput::handle(const SDL_Event& event, engine::InputQueue& queue) {
       queue.wheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
                                                                                      : event.wheel.y));
       return true;
-    case SDL_KEYDOWN:
-      // Escape goes back a screen, as a phone's Back does; other keys are the loop's.
-      if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return false;
-      if (!event.key.repeat) queue.back();
-      return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) queue.hoverEnds();
+      return false;
+    case SDL_KEYDOWN:
+      // Escape goes back a screen, as a phone's Back does; keys that are no
+      // game's key are the loop's.
+      if (const auto press = keyPress(event.key)) {
+        queue.key(*press);
+        return true;
+      }
       return false;
     case SDL_FINGERDOWN: {
       const SDL_TouchFingerEvent& f = event.tfinger;

@@ -4,8 +4,8 @@
 // that does not drive the pointer. Touch-screen fingers are touches that do
 // (the first one is the primary pointer), and the mouse events SDL makes up
 // from them are dropped, so each physical action counts once. A mouse moving
-// with no button held hovers; its wheel steps and the Escape key (Back) pass
-// on too.
+// with no button held hovers; its wheel steps pass on too, and so do the
+// game's keys (Tab, Enter, Space, Escape as Back, the arrows, plus and minus).
 #pragma once
 
 #include <SDL.h>

@@ -211,7 +211,7 @@ int run(const engine::GameDescription& game, const DesktopOptions& options) {
   catchQuitSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseTouch ? "1" : "0");
-  DesktopHost host(options.language);
+  DesktopHost host(options.language, options.reduceMotion);
   // A store path given by mistake is a bad command line: said before anything starts.
   engine::StoreOpening store =
       openStoreFile(options.storePath, [&host](std::string_view line) { host.log(line); });

@@ -45,6 +45,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
       o.version = true;
     } else if (option == "--no-mouse-touch") {
       o.mouseTouch = false;
+    } else if (option == "--reduce-motion") {
+      o.reduceMotion = true;
     } else if (option == "--log-frames") {
       o.logFrames = true;
     } else if (option == "--windowed") {
@@ -80,12 +82,16 @@ std::string optionsHelp(const std::string& program, const std::string& summary) 
          "  --store PATH       keep progress in the settings file PATH\n"
          "                     (default: the user's data folder, velquor/settings.db)\n"
          "  --no-mouse-touch   a mouse drag no longer acts as a finger (no turning the cube)\n"
+         "  --reduce-motion    turns by key jump to their end instead of gliding\n"
          "  --frames N         quit after N frames and print timing figures on standard error\n"
          "  --log-frames       write a line on standard error for every frame drawn\n"
          "  --help             show this help\n"
          "  --version          show the version\n"
          "\n"
-         "F11 switches between full screen and a window.\n";
+         "F11 switches between full screen and a window.\n"
+         "Keys: Tab and Shift+Tab move between the buttons, Enter or Space presses one;\n"
+         "the arrows move the cursor over the cube, Enter or Space taps its cube;\n"
+         "Shift+arrows turn the cube, + and - zoom.\n";
 }
 
 }  // namespace velquor::desktop

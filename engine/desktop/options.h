@@ -11,6 +11,7 @@ struct DesktopOptions {
   std::string language;       // empty: the system's
   std::string storePath;      // empty: the user's data folder
   bool mouseTouch = true;     // a mouse drag also acts as a finger
+  bool reduceMotion = false;  // key turns jump instead of gliding
   int frames = 0;             // quit after this many frames and report figures
   bool logFrames = false;     // a log line for every frame drawn
   bool help = false;

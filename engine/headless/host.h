@@ -23,10 +23,12 @@ class HeadlessHost final : public Host {
   }
 
   void setLanguage(std::string language) { language_ = std::move(language); }
+  bool reducedMotion() const override { return reduceMotion; }
 
   std::vector<std::string> opened;
   std::vector<std::string> logLines;
   std::function<void(std::string_view)> echo;  // also show log lines, e.g. on stderr
+  bool reduceMotion = false;
 
  private:
   std::string language_;

@@ -70,7 +70,7 @@ bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, 
   // driver may still be compiling.
   if (scene) {
     passes.boxes.prepare(*scene);
-    passes.widgets.prepare(*scene, engine.pressedButton(), engine.hoveredButton());
+    passes.widgets.prepare(engine);
   }
   if (!passes.boxes.ready(error) || !passes.widgets.ready(error)) return false;
   const Gl& gl = gl_;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/picking.h"
+#include "engine/render/outline_ring.h"
 #include "engine/render/rounded_rect.h"
 #include "engine/render/shader_program.h"
 #include "platform/platform.h"
@@ -62,6 +64,12 @@ Color clamped(Color c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
           std::clamp(c.a, 0.0f, 1.0f)};
 }
+
+// The keyboard's rings: dark next to what they mark, light outside.
+constexpr Color kRingInside{0.04f, 0.05f, 0.08f, 1};
+constexpr Color kRingOutside{1, 1, 1, 1};
+constexpr float kFocusRingWidth = 2.5f;   // logical pixels a tone
+constexpr float kCursorRingWidth = 3.0f;  // logical pixels a tone
 
 Color times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
 
@@ -191,11 +199,44 @@ void WidgetPass::upload() {
   uploadIfChanged(gl_, GL_ELEMENT_ARRAY_BUFFER, indices_, uploadedIndices_);
 }
 
-void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pressed,
-                         const platform::Button* hovered) {
+void WidgetPass::addRing(const std::vector<glm::vec2>& outline, float width) {
+  for (int tone = 0; tone < 2; ++tone) {
+    const Color c = tone == 0 ? kRingInside : kRingOutside;
+    points_.clear();
+    const std::size_t firstIndex = indices_.size();
+    const auto base = static_cast<GLuint>(vertices_.size());
+    band(outline, width * static_cast<float>(tone), width * static_cast<float>(tone + 1), points_, indices_);
+    for (std::size_t i = firstIndex; i < indices_.size(); ++i) indices_[i] += base;
+    for (const glm::vec2& p : points_)
+      vertices_.push_back({p.x, p.y, 0, 0, kPlainCoverage, c.r, c.g, c.b, c.a});
+    addRun(kFlat, false, firstIndex);
+  }
+}
+
+void WidgetPass::addCursorRings(const engine::Engine& engine, const engine::Scene& scene) {
+  const platform::Camera* camera = scene.mainCamera();
+  if (!camera) return;
+  for (const platform::Renderer* renderer : scene.renderers()) {
+    const engine::Object& object = engine::objectOf(*renderer);
+    if (!renderer->outlined || !renderer->enabled() || !object.activeInHierarchy()) continue;
+    std::vector<glm::vec2> corners;
+    const glm::mat4 world = object.worldMatrix();
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 local((corner & 1) - 0.5f, ((corner >> 1) & 1) - 0.5f, ((corner >> 2) & 1) - 0.5f);
+      corners.push_back(
+          engine::projectToPixel(*camera, glm::vec3(world * glm::vec4(local, 1)), engine.screenSize()));
+    }
+    addRing(convexHull(std::move(corners)), kCursorRingWidth * engine.pixelRatio());
+  }
+}
+
+void WidgetPass::collect(const engine::Engine& engine, const engine::Scene& scene) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
+  const platform::Button* pressed = engine.pressedButton();
+  const platform::Button* hovered = engine.hoveredButton();
+  addCursorRings(engine, scene);
   for (const platform::Widget* widget : scene.widgets()) {
     if (!widget->object().activeInHierarchy()) continue;
     if (const auto* label = dynamic_cast<const platform::Label*>(widget)) {
@@ -218,10 +259,13 @@ void WidgetPass::collect(const engine::Scene& scene, const platform::Button* pre
         addShape(panel->rect, panel->color, 0);
     }
   }
+  if (const platform::Button* focused = engine.focusedButton())
+    addRing(roundedOutline(focused->rect, cornerRadius(focused->rect, 0.2f)),
+            kFocusRingWidth * engine.pixelRatio());
 }
 
-void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pressed,
-                         const platform::Button* hovered) {
+void WidgetPass::prepare(const engine::Engine& engine) {
+  const engine::Scene& scene = *engine.scene();
   if (cachedScene_ != &scene) {
     texts_.clear();  // labels of an unloaded scene may share addresses with new ones
     cachedScene_ = &scene;
@@ -229,10 +273,10 @@ void WidgetPass::prepare(const engine::Scene& scene, const platform::Button* pre
   // A new text size may grow the glyph bitmap and move every glyph: then the
   // frame's text is laid out again.
   const unsigned generation = atlas_.generation();
-  collect(scene, pressed, hovered);
+  collect(engine, scene);
   if (atlas_.generation() != generation) {
     texts_.clear();
-    collect(scene, pressed, hovered);
+    collect(engine, scene);
   }
   if (vertices_.empty()) return;
 

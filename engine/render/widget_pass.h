@@ -3,7 +3,9 @@
 // labels, and swatches (panels that show one of the game's tiles), all as one
 // batch of triangles. Colours are
 // clamped to 0..1 as a GPU would. Text layout is kept per label and redone
-// only when its text, rectangle or size changes.
+// only when its text, rectangle or size changes. The keyboard's marks go with
+// them: the cursor's ring around its box's picture beneath every widget (a
+// screen over the cube hides it), the focus ring around its button over them.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/shader_program.h"
@@ -36,7 +39,7 @@ class WidgetPass {
   void startPrograms();
   // Lays out and uploads the frame's widgets; ready() then has the programs
   // they need (false with the compiler's message), and draw() draws them.
-  void prepare(const engine::Scene& scene, const platform::Button* pressed, const platform::Button* hovered);
+  void prepare(const engine::Engine& engine);
   bool ready(std::string& error);
   void draw(platform::Vec2 screen);
 
@@ -68,7 +71,10 @@ class WidgetPass {
     platform::Label::Align align;
     TextLayout layout;
   };
-  void collect(const engine::Scene& scene, const platform::Button* pressed, const platform::Button* hovered);
+  void collect(const engine::Engine& engine, const engine::Scene& scene);
+  // The two-tone ring, `width` logical pixels each tone, around a convex outline.
+  void addRing(const std::vector<glm::vec2>& outline, float width);
+  void addCursorRings(const engine::Engine& engine, const engine::Scene& scene);
   // Has the indices from indices_[firstIndex] on drawn by `kind`.
   void addRun(int kind, bool blend, std::size_t firstIndex);
   // A rounded rectangle, or with a `tile` of the set a swatch of that tile.
