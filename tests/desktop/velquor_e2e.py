@@ -3,9 +3,10 @@ colours a grey cube, a mouse drag turns the cube (and does not with
 --no-mouse-touch), a closed and restarted game resumes the same puzzle, an
 unreadable store is moved aside, bad options stop it with exit status 2, it
 draws only when something can change the screen, and the desktop's controls
-work: wheel zoom, Escape, hover highlight, the window's icon, QUIT.
+work: wheel zoom, Escape, hover highlight, the window's icon, QUIT, and the
+keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours.
 Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised,
-wheel, escape, hover, icon, quit)"""
+wheel, escape, hover, icon, quit, keys)"""
 
 import glob
 import os
@@ -293,6 +294,29 @@ class VelquorEndToEnd(unittest.TestCase):
         window.click(397, 868)
         self.assertEqual(window.wait(), 0)
         self.assertEqual(store_values(self.store)["Spelkeus"], 300)
+
+    def test_keys(self):
+        window, start = self.resumed()
+        bar = (0, 840, 540, 960)  # the play buttons along the bottom
+
+        def key(name, box):
+            before = window.shot()
+            window.xdotool("key", "--window", window.id, name)
+            return window.settled_shot(lambda shot: before.share_differing(shot, box) > 0.002)
+
+        ringed = key("Tab", bar)
+        self.assertLess(start.share_differing(ringed, CUBE_BOX), 0.002, "Tab rings a button, not the cube")
+        moved = key("Tab", bar)
+        self.assertGreater(ringed.share_differing(moved, bar), 0.002, "the next Tab rings the next button")
+        # An arrow takes the focus off the buttons and shows the cursor on the
+        # cube; for puzzle 7 the first shows it on a given cube, the second
+        # moves it onto a grey one.
+        cursor = key("Right", CUBE_BOX)
+        self.assertLess(start.share_differing(cursor, bar), 0.002, "the ring left the buttons")
+        key("Right", CUBE_BOX)
+        window.xdotool("key", "--window", window.id, "Return")
+        wait_until(lambda: "velquor: 1\n" in window.stderr(), "Enter did not tap the cube under the cursor")
+        self.assertEqual(window.close(), 0)
 
 
 def is_green(p):
