@@ -1,10 +1,10 @@
 // Random streams of input on the real scene "Spel1": taps, drags, gestures of
-// up to ten fingers, loose pointer and touch events, clicks on any shown
-// button in any order, presses on cubes, whole solutions (which start the
-// dance), waits, screen resizes and scene reloads at any moment of the reveal
-// and the dance, from an empty store or one with damaged values. Nothing may
-// crash or read outside an array, and unless the store held a damaged choice
-// the current puzzle stays a puzzle number.
+// up to ten fingers, loose pointer, touch, wheel, Back and hover events,
+// clicks on any shown button in any order, presses on cubes, whole solutions
+// (which start the dance), waits, screen resizes and scene reloads at any
+// moment of the reveal and the dance, from an empty store or one with damaged
+// values. Nothing may crash or read outside an array, and unless the store
+// held a damaged choice the current puzzle stays a puzzle number.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -148,7 +148,7 @@ class Player {
     auto& events = game_.engine().events();
     const int id = in_.ConsumeIntegralInRange(0, kMaxFingers + 1);
     const Vec2 at = point();
-    switch (in_.ConsumeIntegralInRange(0, 5)) {
+    switch (in_.ConsumeIntegralInRange(0, 9)) {
       case 0:
         events.pointerDown(at);
         break;
@@ -163,6 +163,18 @@ class Player {
         break;
       case 4:
         events.touchMove(id, at);
+        break;
+      case 5:
+        events.wheel(in_.ConsumeFloatingPointInRange(-50.0f, 50.0f));
+        break;
+      case 6:
+        events.back();
+        break;
+      case 7:
+        events.hover(at);
+        break;
+      case 8:
+        events.hoverEnds();
         break;
       default:
         events.touchUp(id, at);
@@ -200,7 +212,7 @@ class Player {
     namespace keys = velquor::keys;
     const int level = in_.ConsumeIntegralInRange(1, velquor::kLevelCount),
               entry = in_.ConsumeIntegralInRange(0, 3);
-    switch (in_.ConsumeIntegralInRange(0, 5)) {
+    switch (in_.ConsumeIntegralInRange(0, 9)) {
       case 0:
         return keys::kSpelkeus;
       case 1:
