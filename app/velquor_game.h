@@ -7,6 +7,7 @@
 
 #include "engine/game_description.h"
 #include "looks/looks.h"
+#include "progress/progress_keys.h"
 #include "progress/progress_merge.h"
 #include "scene/spel1.h"
 
@@ -22,7 +23,10 @@ inline engine::GameDescription velquorGame() {
                       return "\"look\":" + std::to_string(looks::colourOf(tile)) +
                              ",\"fixed\":" + (looks::isGiven(tile) ? "true" : "false");
                     }},
-          .mergeSaves = mergeProgress};
+          .mergeSaves = mergeProgress,
+          .finishedKey = keys::kAantalUitgespeeld,
+          .screens = {"Beeldscherm", "Eindscherm", "Spellenscherm", "KubusSpel", "Knopscherm", "Uitlegscherm",
+                      "DravonSpellenScherm"}};
 }
 
 }  // namespace velquor

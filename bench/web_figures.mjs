@@ -1,10 +1,13 @@
 // Figures of the web game, measured on this machine in one run:
-//   - what a first visit downloads: every file the server sends in full (not
-//     "not modified") to the page and to its offline cache until the cache is
-//     filled, each gzipped as a server would send it;
-//   - navigation to the first drawn frame on a 360x640 phone, against a bare
-//     WebGL2 page that only clears its canvas, timed alternately in fresh
-//     browser contexts (the median of each);
+//   - navigation to the first drawn frame on a 360x640 phone in each browser
+//     engine (Chromium, Firefox ESR, WebKitGTK), against a bare WebGL2 page
+//     that only clears its canvas, timed alternately in fresh phones (the
+//     median of each);
+//   - the same for the game over Chromium's "Slow 4G" network (its DevTools
+//     preset: 562.5 ms latency, 1.44 Mbit/s down), served by web/serve.py;
+//   - the bytes a first visit takes over the wire (every body web/serve.py
+//     sends to the page and its offline cache until the cache is filled),
+//     against the gzipped size of the files that visit needs;
 //   - what a still play screen costs and the frame rate of a drag
 //     (bench/web_idle.mjs);
 //   - Lighthouse's mobile Performance score and Total Blocking Time
@@ -16,116 +19,133 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
-import { firstFrame, launchBrowser, phone, siteDir, startServer } from "../tests/web/harness.mjs";
+import { engineNames, firstFrame, launchEngine, siteDir, startServer } from "../tests/web/harness.mjs";
 import { gpuFlags } from "./gpu_flags.mjs";
 import { lighthouseFigures } from "./lighthouse_figures.mjs";
 import { idleFigures } from "./web_idle.mjs";
 
 const site = process.argv[2] ?? siteDir;
 const bare = path.join(path.dirname(fileURLToPath(import.meta.url)), "web_bare");
-const runs = 9;
-const sizeGoalKb = 250;
+const runs = 7;
+const slowRuns = 3;
 const timeGoalRatio = 1.5;
+const slowGoalMs = 1300;
+const wireGoalRatio = 1.05;
+const sizeGoalKb = 250;
+const slow4g = { offline: false, latency: 562.5, downloadThroughput: (1.44e6 / 8) | 0, uploadThroughput: (0.675e6 / 8) | 0 };
 
 // Opens `url` in a fresh phone; resolves to the first frame's time after navigation (ms).
-async function firstVisit(browser, url, { untilCached = false } = {}) {
-  const context = await browser.newContext(phone);
-  const page = await context.newPage();
-  await page.goto(url);
-  await firstFrame(page);
-  const ms = await page.evaluate(() => performance.getEntriesByName("velquor-first-frame")[0].startTime);
-  if (untilCached) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await context.close();
-  return ms;
-}
-
-function downloadedKb(dir, requests) {
-  let bytes = 0;
-  for (const { path: served, status } of requests) {
-    if (status !== 200) continue;
-    const file = served === "/" ? "index.html" : served.slice(1);
-    bytes += gzipSync(readFileSync(path.join(dir, file)), { level: 9 }).length;
+async function firstVisit(engine, url, { throttle, untilCached = false } = {}) {
+  const phone = await engine.newPhone();
+  try {
+    if (throttle) await phone.throttle(throttle);
+    await phone.goto(url);
+    await firstFrame(phone);
+    const ms = await phone.evaluate(() => performance.getEntriesByName("velquor-first-frame")[0].startTime);
+    if (untilCached)
+      await phone.waitFor(async () => (await caches.keys()).some((name) => /^velquor-[0-9a-f]{16}$/.test(name)));
+    return ms;
+  } finally {
+    await phone.close();
   }
-  return bytes / 1024;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const browser = await launchBrowser();
-const sizes = {};
-const times = { game: [], bare: [] };
-let idle;
-let lighthouse;
-try {
-  for (const [name, dir] of [["game", site], ["bare", bare]]) {
-    const server = await startServer(dir);
-    await firstVisit(browser, server.url, { untilCached: name === "game" });
-    sizes[name] = downloadedKb(dir, server.requests);
-    await server.stop();
-  }
-  const [gameServer, bareServer] = await Promise.all([startServer(site), startServer(bare)]);
-  for (let i = 0; i < runs; i++) {
-    times.game.push(await firstVisit(browser, gameServer.url));
-    times.bare.push(await firstVisit(browser, bareServer.url));
-  }
-  idle = await idleFigures(gameServer.url, bareServer.url);
-  lighthouse = await lighthouseFigures(gameServer.url);
-  await Promise.all([gameServer.stop(), bareServer.stop()]);
-} finally {
-  await browser.close();
+// The gzipped size of every file a first visit needs, once each.
+function gzippedKb(dir, requests) {
+  const files = new Set(requests.map(({ path: asked }) => (asked === "/" ? "index.html" : asked.slice(1))));
+  let bytes = 0;
+  for (const file of files) bytes += gzipSync(readFileSync(path.join(dir, file)), { level: 9 }).length;
+  return bytes / 1024;
 }
 
-const game = median(times.game);
-const reference = median(times.bare);
-const rows = [
-  ["figure", "value", "goal", "reference"],
-  [
-    "first visit download, gzipped",
-    `${sizes.game.toFixed(1)} KB`,
-    `<= ${sizeGoalKb} KB`,
-    `bare WebGL2 page ${sizes.bare.toFixed(1)} KB`,
-  ],
-  [
-    `navigation -> first frame, 360x640 (median of ${runs})`,
-    `${game.toFixed(0)} ms = ${(game / reference).toFixed(2)}x`,
-    `<= ${timeGoalRatio}x`,
-    `bare WebGL2 page ${reference.toFixed(0)} ms`,
-  ],
-  [
-    `idle play screen: animation frames in ${idle.idleSeconds} s`,
-    `${idle.animationFrames}`,
-    "<= 0",
-    "—",
-  ],
-  [`idle play screen: WebGL draw calls in ${idle.idleSeconds} s`, `${idle.draws}`, "<= 0", "—"],
-  [
-    `drag: frames drawn per second (${gpuFlags.join(" ")})`,
-    `${idle.dragRate.toFixed(1)} = ${(idle.dragRate / idle.bareRate).toFixed(2)}x`,
-    ">= 0.9x",
-    `bare page's requestAnimationFrame ${idle.bareRate.toFixed(1)}/s`,
-  ],
-  [
-    `Lighthouse 12 mobile: Performance (${gpuFlags.join(" ")})`,
-    lighthouse.performance === null ? `not scored (${lighthouse.error})` : `${lighthouse.performance.toFixed(0)}`,
-    ">= 95",
-    `largest contentful paint ${lighthouse.lcp?.toFixed(0) ?? "—"} ms`,
-  ],
-  [
-    `Lighthouse 12 mobile: Total Blocking Time (${gpuFlags.join(" ")})`,
-    `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`,
-    "< 100 ms",
-    "—",
-  ],
-];
+const rows = [["figure", "value", "goal", "reference"]];
+for (const name of engineNames) {
+  const engine = await launchEngine(name);
+  try {
+    const [gameServer, bareServer] = await Promise.all([startServer(site), startServer(bare)]);
+    const times = { game: [], bare: [] };
+    for (let i = 0; i < runs; i++) {
+      times.game.push(await firstVisit(engine, gameServer.url));
+      times.bare.push(await firstVisit(engine, bareServer.url));
+    }
+    const [game, reference] = [median(times.game), median(times.bare)];
+    rows.push([
+      `${name}: navigation -> first frame, 360x640 (median of ${runs})`,
+      `${game.toFixed(0)} ms = ${(game / reference).toFixed(2)}x`,
+      `<= ${timeGoalRatio}x`,
+      `bare WebGL2 page ${reference.toFixed(0)} ms`,
+    ]);
+    await Promise.all([gameServer.stop(), bareServer.stop()]);
+
+    if (engine.can.throttle) {
+      const visit = await startServer(site);
+      await firstVisit(engine, visit.url, { untilCached: true });
+      const wire = visit.requests.reduce((sum, { bytes }) => sum + bytes, 0) / 1024;
+      const gzipped = gzippedKb(site, visit.requests.filter(({ status }) => status === 200));
+      rows.push([
+        `${name}: first visit download, gzipped`,
+        `${gzipped.toFixed(1)} KB`,
+        `<= ${sizeGoalKb} KB`,
+        "—",
+      ]);
+      rows.push([
+        `${name}: first visit, bytes on the wire`,
+        `${wire.toFixed(1)} KB = ${(wire / gzipped).toFixed(2)}x`,
+        `<= ${wireGoalRatio}x`,
+        `the same files gzipped ${gzipped.toFixed(1)} KB`,
+      ]);
+      await visit.stop();
+
+      const slow = [];
+      for (let i = 0; i < slowRuns; i++) {
+        const fresh = await startServer(site);
+        slow.push(await firstVisit(engine, fresh.url, { throttle: slow4g }));
+        await fresh.stop();
+      }
+      rows.push([
+        `${name}: first frame over Slow 4G (median of ${slowRuns})`,
+        `${median(slow).toFixed(0)} ms`,
+        `<= ${slowGoalMs} ms`,
+        `${slow4g.latency} ms latency, ${((slow4g.downloadThroughput * 8) / 1e6).toFixed(2)} Mbit/s`,
+      ]);
+    }
+  } finally {
+    await engine.close();
+  }
+}
+
+{
+  const [gameServer, bareServer] = await Promise.all([startServer(site), startServer(bare)]);
+  const idle = await idleFigures(gameServer.url, bareServer.url);
+  const lighthouse = await lighthouseFigures(gameServer.url);
+  await Promise.all([gameServer.stop(), bareServer.stop()]);
+  rows.push(
+    [`idle play screen: animation frames in ${idle.idleSeconds} s`, `${idle.animationFrames}`, "<= 0", "—"],
+    [`idle play screen: WebGL draw calls in ${idle.idleSeconds} s`, `${idle.draws}`, "<= 0", "—"],
+    [
+      `drag: frames drawn per second (${gpuFlags.join(" ")})`,
+      `${idle.dragRate.toFixed(1)} = ${(idle.dragRate / idle.bareRate).toFixed(2)}x`,
+      ">= 0.9x",
+      `bare page's requestAnimationFrame ${idle.bareRate.toFixed(1)}/s`,
+    ],
+    [
+      `Lighthouse 12 mobile: Performance (${gpuFlags.join(" ")})`,
+      lighthouse.performance === null ? `not scored (${lighthouse.error})` : `${lighthouse.performance.toFixed(0)}`,
+      ">= 95",
+      `largest contentful paint ${lighthouse.lcp?.toFixed(0) ?? "—"} ms`,
+    ],
+    [`Lighthouse 12 mobile: Total Blocking Time (${gpuFlags.join(" ")})`, `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`, "< 100 ms", "—"],
+  );
+}
+
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());
-if (
-  sizes.game > sizeGoalKb ||
-  game / reference > timeGoalRatio ||
-  idle.animationFrames > 0 ||
-  idle.draws > 0 ||
-  idle.dragRate < 0.9 * idle.bareRate ||
-  !(lighthouse.performance >= 95) ||
-  !(lighthouse.tbt < 100)
-)
-  console.log("a goal is missed");
+const missed = rows.slice(1).some(([, value, goal]) => {
+  const got = Number(value.match(/[\d.]+/g)?.at(-1));
+  const [relation, limit] = /([<>]=?)\s*([\d.]+)/.exec(goal).slice(1);
+  const met = { "<": got < limit, "<=": got <= limit, ">": got > limit, ">=": got >= limit }[relation];
+  return !met;
+});
+if (missed) console.log("a goal is missed");

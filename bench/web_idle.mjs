@@ -2,11 +2,11 @@
 // bench/web_figures.mjs): over 5 s of the play screen after the reveal, the
 // animation frames the page runs and the WebGL draw calls it makes; and the
 // rate of drawn frames during a one-finger drag against a bare page's
-// requestAnimationFrame rate in the same browser, which runs with the
-// figures' GPU flags (bench/gpu_flags.mjs). The counts come from the
+// requestAnimationFrame rate in the same browser. The counts come from the
 // page's own requestAnimationFrame and WebGL2 calls, so the figures need no
-// help from the game.
-import { allCubesShown, contextWithStore, launchBrowser, openGame, phone } from "../tests/web/harness.mjs";
+// help from the game. Chromium only: the drag is sent through its DevTools
+// protocol as fast as it is handled.
+import { allCubesShown, fillStore, launchEngine, openGame } from "../tests/web/harness.mjs";
 import { gpuFlags } from "./gpu_flags.mjs";
 
 const idleMs = 5000;
@@ -33,23 +33,24 @@ function countCalls() {
   }
 }
 
-const calls = (page) => page.evaluate(() => ({ ...window.pageCalls }));
+const calls = (phone) => phone.evaluate(() => ({ ...window.pageCalls }));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Animation frames with at least one draw call while `during` runs, per second.
-async function drawnRate(page, during) {
-  const before = await calls(page);
+async function drawnRate(phone, during) {
+  const before = await calls(phone);
   const started = Date.now();
   await during();
   const elapsed = Date.now() - started;
-  return (((await calls(page)).drawnFrames - before.drawnFrames) * 1000) / elapsed;
+  return (((await calls(phone)).drawnFrames - before.drawnFrames) * 1000) / elapsed;
 }
 
 // A drag that goes on for `ms`, its moves sent at a phone's touch rate of
 // 120 a second whether or not the page has handled the last one, as a finger
 // does not wait for the page. (Each move awaited in turn arrives every other
 // animation frame, which would measure the protocol, not the game.)
-async function drag(page, ms) {
-  const session = await page.context().newCDPSession(page);
+async function drag({ context, page }, ms) {
+  const session = await context.newCDPSession(page);
   const point = (x) => [{ x, y: 320, id: 0 }];
   const send = (type, touchPoints) => session.send("Input.dispatchTouchEvent", { type, touchPoints });
   await send("touchStart", point(100));
@@ -65,19 +66,20 @@ async function drag(page, ms) {
 }
 
 export async function idleFigures(siteUrl, bareUrl) {
-  const browser = await launchBrowser(gpuFlags);
+  const engine = await launchEngine("chromium", { flags: gpuFlags });
   try {
-    const context = await contextWithStore(browser, { Spelkeus: 300 });
-    await context.addInitScript(countCalls);
-    const page = await openGame(context, siteUrl);
-    await allCubesShown(page);
-    await page.waitForTimeout(1000);
-    const before = await calls(page);
-    await page.waitForTimeout(idleMs);
-    const after = await calls(page);
-    const dragRate = await drawnRate(page, () => drag(page, dragMs));
+    const phone = await engine.newPhone();
+    await phone.beforeEveryPage(countCalls);
+    await fillStore(phone, siteUrl, { Spelkeus: 300 });
+    await openGame(phone, siteUrl);
+    await allCubesShown(phone);
+    await sleep(1000);
+    const before = await calls(phone);
+    await sleep(idleMs);
+    const after = await calls(phone);
+    const dragRate = await drawnRate(phone, () => drag(phone, dragMs));
 
-    const bare = await (await browser.newContext(phone)).newPage();
+    const bare = await engine.newPhone();
     await bare.goto(bareUrl);
     const bareRate = await bare.evaluate(
       (ms) =>
@@ -101,6 +103,6 @@ export async function idleFigures(siteUrl, bareUrl) {
       bareRate,
     };
   } finally {
-    await browser.close();
+    await engine.close();
   }
 }

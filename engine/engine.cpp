@@ -93,6 +93,7 @@ void Engine::swapScene() {
   focused_ = nullptr;
   scene_.reset();  // every object, component and routine of the old scene goes
   scene_ = std::make_unique<Scene>(*this);
+  ++scenesBuilt_;
   builder->second(*scene_);
   scene_->layout(screenSize_, pixelRatio_);
   scene_->startPending();

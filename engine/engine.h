@@ -57,6 +57,8 @@ class Engine final : public platform::Platform {
   void pressNextOn(platform::Object& target) { forcedPressTarget_ = &static_cast<Object&>(target); }
 
   Scene* scene() const { return scene_.get(); }
+  // How many scenes have been built: it grows at every scene load.
+  int scenesBuilt() const { return scenesBuilt_; }
   // Screen position of a world point as the main camera sees it.
   platform::Vec2 project(platform::Vec3 world) const;
   // The topmost widget under a point that takes presses, if any.
@@ -121,6 +123,7 @@ class Engine final : public platform::Platform {
   float scrollOffsetAtPress_ = 0;
   bool scrolling_ = false;
   const platform::Button* focused_ = nullptr;
+  int scenesBuilt_ = 0;
 };
 
 }  // namespace velquor::engine

@@ -23,6 +23,13 @@ struct GameDescription {
   // How a save merges this copy's changes into a store another copy of the
   // game may have saved meanwhile; empty: the changed keys as they are.
   SaveMerge mergeSaves = {};
+
+  // What a phone's browser (the web backend) uses besides:
+  // the stored key that is above 0 once the player has finished a puzzle:
+  // from then on the browser is asked to keep the store for good;
+  std::string finishedKey = {};
+  // the screen objects whose active flags the browser tests read.
+  std::vector<std::string> screens = {};
 };
 
 // Hands the game's scenes to `engine` and asks for the first one (it is

@@ -11,11 +11,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libglm-dev nlohmann-json3-dev
   libsdl2-dev libx11-dev libstb-dev libgles-dev libegl-dev fonts-dejavu-core
   # web build
-  emscripten fonttools librsvg2-bin
+  emscripten fonttools librsvg2-bin brotli
   # end-to-end tests and their tools
   sqlite3 xvfb xauth xdotool openbox imagemagick chromium python3
   # the Debian package and the site's host: checks of what they install and serve
   dpkg-dev desktop-file-utils appstream lintian nginx libnginx-mod-http-brotli-static
+  # the web game in the other engines phones use: Gecko and WebKit
+  firefox-esr webkit2gtk-driver locales
 )
 
 missing=()
@@ -35,12 +37,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# npm packages of the browser tests (playwright-core drives Debian's chromium)
-# and of the web figures (Lighthouse, with Debian's chromium too).
+# npm packages of the browser tests (playwright-core, puppeteer-core and
+# selenium-webdriver drive Debian's browsers) and of the web figures
+# (Lighthouse, with Debian's chromium too); none may fetch a browser of its own.
 for dir in tests/web bench; do
   if [[ -f $dir/package.json && ( ! -d $dir/node_modules || $dir/package.json -nt $dir/node_modules ) ]]; then
     echo "setup: npm packages for $dir"
-    (cd "$dir" && if [[ -f package-lock.json ]]; then npm ci --no-audit --no-fund --silent; else npm install --no-audit --no-fund --silent; fi)
+    (cd "$dir" && if [[ -f package-lock.json ]]; then npm ci --ignore-scripts --no-audit --no-fund --silent; else npm install --ignore-scripts --no-audit --no-fund --silent; fi)
     touch "$dir/node_modules"
   fi
 done

@@ -5,10 +5,12 @@
 #
 # --build-dir  the Emscripten build tree (default build-web)
 # --out        the site: page, scripts, wasm, manifest, icons and the offline
-#              cache's service worker (default build/web); replaced whole
+#              cache's service worker, each named by its content's hash but
+#              the page and the worker, each compressed beside itself (gzip,
+#              brotli) (default build/web); replaced whole
 # Serve it with web/serve.py. Nothing is downloaded: the font comes from
 # fonts-dejavu-core, the icons from assets/velquor-icon.svg via rsvg-convert
-# and ImageMagick.
+# and ImageMagick, brotli from Debian's brotli.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +29,7 @@ export NODE_PATH=/usr/share/nodejs
 mkdir -p "$build"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELQUOR_WERROR=ON >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target velquor-web -j "$(nproc)"
+cmake --build "$build" --target velquor-web -j "${JOBS:-$(nproc)}"
 
 site=$out.assembling
 rm -rf "$site"
@@ -35,21 +37,27 @@ mkdir -p "$site"
 cp web/index.html web/velquor.css web/boot.js web/manifest.webmanifest "$site"/
 cp "$build"/web/velquor.js "$build"/web/velquor.wasm "$site"/
 # The icons: flat colours, so a palette of 64 keeps them as they are at a
-# third of the bytes.
+# third of the bytes. The maskable icon and the apple-touch-icon fill their
+# square with the background (the system rounds or masks it) and keep the
+# drawing inside the part every mask shows.
+icon() {  # NAME SIZE DRAWING_SIZE
+  rsvg-convert --width "$3" --height "$3" assets/velquor-icon.svg --output "$site/$1.drawing.png"
+  convert -size "$2x$2" "xc:#1d2230" "$site/$1.drawing.png" -gravity center -composite \
+    -strip -colors 64 "PNG8:$site/$1.png"
+  rm "$site/$1.drawing.png"
+}
 for size in 192 512; do
   rsvg-convert --width "$size" --height "$size" assets/velquor-icon.svg --output "$site/icon-$size.full.png"
   convert "$site/icon-$size.full.png" -strip -colors 64 "PNG8:$site/icon-$size.png"
   rm "$site/icon-$size.full.png"
 done
+icon icon-maskable-512 512 410
+icon apple-touch-icon 180 164
 
-# The offline cache holds every file but the service worker itself, under a
-# name made from their content.
-files=()
-for path in "$site"/*; do files+=("$(basename "$path")"); done
-version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"%s", ' "${files[@]}")
-sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" web/sw.js >"$site/sw.js"
+# Every file named by its content, the service worker's list filled in, and
+# each text and wasm file compressed beside itself.
+version=$(tools/web-site.py "$site" web/sw.js)
 
 rm -rf "$out"
 mv "$site" "$out"
-echo "web game in $out (cache velquor-$version)"
+echo "web game in $out (version $version)"

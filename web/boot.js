@@ -1,29 +1,158 @@
-// Page start-up around the game (velquor.js): the wasm is fetched and
-// compiled from here, while velquor.js is still being read, and velquor.js
-// instantiates that module rather than fetching its own; the offline cache is
-// registered once the first frame is drawn, so that filling it does not slow
-// the first download; and the browser's own gestures are kept off the page.
+// Page start-up around the game (velquor.js). It runs before the rest of the
+// page is read, so that:
+// - the wasm is fetched and compiled from here, while velquor.js is still
+//   being read, and velquor.js instantiates that module rather than fetching
+//   its own; it is fetched once only (WebKit fetches a <link rel=preload>
+//   of it a second time, so there is none) and put in the offline cache;
+// - <html lang> says the language the game shows;
+// - a start that fails (no WebGL2, the wasm or velquor.js not fetched, the
+//   wasm not compiled, an exception before the first frame) shows a short
+//   message in that language with a Retry button, instead of the loading
+//   indicator for ever; <html data-failed> names the cause;
+// - the offline cache is registered once the first frame is drawn, so that
+//   filling it does not slow the first download, and the page takes a new
+//   version of the game only when it reloads its scene (velquorTakeUpdate);
+// - the browser's own gestures are kept off the page.
 "use strict";
 
-const compiledWasm = WebAssembly.compileStreaming(fetch("velquor.wasm"));
+// The game's four languages, chosen as the game chooses them: the first
+// preferred language, English for every other.
+const failureTexts = {
+  en: {
+    webgl2: "Velquor needs WebGL2, which this browser does not offer.",
+    fetch: "Velquor could not load its files. Check the connection and try again.",
+    compile: "Velquor cannot start: this browser cannot run its code.",
+    exception: "Velquor ran into a problem while starting.",
+    retry: "Retry",
+  },
+  nl: {
+    webgl2: "Velquor heeft WebGL2 nodig, en deze browser biedt dat niet.",
+    fetch: "Velquor kon zijn bestanden niet laden. Controleer de verbinding en probeer het opnieuw.",
+    compile: "Velquor kan niet starten: deze browser kan de code niet uitvoeren.",
+    exception: "Velquor liep bij het starten tegen een probleem aan.",
+    retry: "Opnieuw",
+  },
+  es: {
+    webgl2: "Velquor necesita WebGL2, y este navegador no lo ofrece.",
+    fetch: "Velquor no ha podido cargar sus archivos. Comprueba la conexión e inténtalo de nuevo.",
+    compile: "Velquor no puede iniciarse: este navegador no puede ejecutar su código.",
+    exception: "Velquor ha tenido un problema al iniciarse.",
+    retry: "Reintentar",
+  },
+  fr: {
+    webgl2: "Velquor a besoin de WebGL2, que ce navigateur n’offre pas.",
+    fetch: "Velquor n’a pas pu charger ses fichiers. Vérifiez la connexion et réessayez.",
+    compile: "Velquor ne peut pas démarrer : ce navigateur ne peut pas exécuter son code.",
+    exception: "Velquor a rencontré un problème au démarrage.",
+    retry: "Réessayer",
+  },
+};
+const preferred = ((navigator.languages && navigator.languages[0]) || navigator.language || "").slice(0, 2).toLowerCase();
+const shownLanguage = preferred in failureTexts ? preferred : "en";
+document.documentElement.lang = shownLanguage;
+
+const started = { drawn: false, failed: false };
+
+// Shows the failure page; `cause` is one of webgl2, fetch, compile, exception.
+function velquorFailed(cause, detail) {
+  if (started.drawn || started.failed) return;
+  started.failed = true;
+  if (detail) console.error(`Velquor did not start (${cause}): ${detail}`);
+  const texts = failureTexts[shownLanguage];
+  const show = () => {
+    document.getElementById("failure-message").textContent = texts[cause];
+    const retry = document.getElementById("retry");
+    retry.textContent = texts.retry;
+    retry.addEventListener("click", () => location.reload());
+    document.getElementById("failure").hidden = false;
+    document.documentElement.dataset.failed = cause;
+  };
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", show);
+  else show();
+}
+
+const ownVersion = document.documentElement.dataset.version;
+const wasmFile = "velquor.wasm";
+
+// The offline cache gets the very bytes downloaded here: the worker, which
+// starts later, finds them there rather than downloading them again.
+function keepForOffline(response) {
+  if (response.ok && window.caches && "serviceWorker" in navigator) {
+    const copy = response.clone();  // before compiling reads the body
+    caches.open(`velquor-${ownVersion}`).then((cache) => cache.put(wasmFile, copy)).catch(() => {});
+  }
+  return response;
+}
+
+const compiledWasm = fetch(wasmFile)
+  .catch((error) => Promise.reject({ cause: "fetch", error }))
+  .then(keepForOffline)
+  .then((response) =>
+    response.ok
+      ? WebAssembly.compileStreaming(response).catch((error) => Promise.reject({ cause: "compile", error }))
+      : Promise.reject({ cause: "fetch", error: `${response.status} ${response.url}` }),
+  );
+compiledWasm.catch(({ cause, error }) => velquorFailed(cause, String(error)));
 
 // The options velquor.js reads (app/web.cmake lets it read only these).
 var Module = {
   instantiateWasm(imports, receiveInstance) {
-    compiledWasm.then((module) =>
-      WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)),
-    );
+    compiledWasm
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+      .catch((error) => velquorFailed(error.cause ?? "exception", String(error.error ?? error)));
     return {};
   },
 };
 
+// A script that cannot be fetched fires "error" on its element, which does
+// not bubble: it is heard on the way down. An exception before the first
+// frame reaches the window as an error event too.
+window.addEventListener(
+  "error",
+  (event) => {
+    if (event.target instanceof HTMLScriptElement) velquorFailed("fetch", event.target.src);
+    else if (event instanceof ErrorEvent) velquorFailed("exception", event.message);
+  },
+  true,
+);
+window.addEventListener("unhandledrejection", (event) => velquorFailed("exception", String(event.reason)));
+
 window.addEventListener(
   "velquor-first-frame",
   () => {
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+    started.drawn = true;
+    if ("serviceWorker" in navigator) watchForUpdates();
   },
   { once: true },
 );
+
+// ---- Updates: a new version is taken at a scene reload, never mid-puzzle.
+
+// The worker says which version it caches; another than the page's own is
+// an update, cached beside this page's files until every page has left them.
+// It asks each page which version it runs before it deletes a set.
+if ("serviceWorker" in navigator)
+  navigator.serviceWorker.addEventListener("message", (event) => {
+    const { version, which } = event.data ?? {};
+    if (which) event.ports[0]?.postMessage({ version: ownVersion });
+    if (version && version !== ownVersion) document.documentElement.dataset.update = version;
+  });
+
+function watchForUpdates() {
+  const worker = navigator.serviceWorker;
+  worker
+    .register("sw.js")
+    .then(() => worker.ready)
+    .then((registration) => registration.active.postMessage({ loaded: ownVersion }));
+}
+
+// Called by the game as it reloads its scene: with a newer version cached,
+// the page reloads into it (the game has saved what it keeps) and returns true.
+window.velquorTakeUpdate = function () {
+  if (!("update" in document.documentElement.dataset)) return false;
+  location.reload();
+  return true;
+};
 
 // iOS Safari zooms on a pinch even with user-scalable=no.
 document.addEventListener("gesturestart", (event) => event.preventDefault());

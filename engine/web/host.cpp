@@ -20,9 +20,30 @@ EM_JS(void, velquor_show_first_frame_drawn, (), {
   window.dispatchEvent(new Event("velquor-first-frame"));
 });
 
-EM_JS(void, velquor_show_cannot_run, (const char* message), {
-  document.getElementById("loading").textContent = UTF8ToString(message);
-  document.documentElement.dataset.failed = "";
+EM_JS(void, velquor_show_no_webgl2, (const char* detail), { velquorFailed("webgl2", UTF8ToString(detail)); });
+
+EM_JS(void, velquor_ask_to_keep_storage, (), {
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function(){});
+});
+
+EM_JS(bool, velquor_take_update, (), { return !!(window.velquorTakeUpdate && window.velquorTakeUpdate()); });
+
+EM_JS(void, velquor_listen_for_back, (void* listener), {
+  var pushed = false;
+  function push() {
+    if (pushed) return;
+    history.pushState({velquor : "back"}, "");
+    pushed = true;
+  }
+  // Events that count as the player's own doing in every browser.
+  [ "pointerup", "touchend", "mousedown", "keydown" ].forEach(
+      function(type) { window.addEventListener(type, push, {capture : true, passive : true}); });
+  window.addEventListener(
+      "popstate", function() {
+        pushed = false;
+        _velquor_back(listener);
+        push();
+      });
 });
 
 EM_JS(void, velquor_listen_for_hiding, (void* listener), {
@@ -50,7 +71,19 @@ void WebHost::log(std::string_view line) { emscripten_console_log(std::string(li
 
 void showFirstFrameDrawn() { velquor_show_first_frame_drawn(); }
 
-void showCannotRun(std::string_view message) { velquor_show_cannot_run(std::string(message).c_str()); }
+void showNoWebGl2(std::string_view detail) { velquor_show_no_webgl2(std::string(detail).c_str()); }
+
+void askToKeepStorage() { velquor_ask_to_keep_storage(); }
+
+bool takeUpdate() { return velquor_take_update(); }
+
+// ---- Back
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_back(void* listener) {
+  (*static_cast<const BackButton*>(listener))();
+}
+
+BackButton::BackButton(std::function<void()> back) : back_(std::move(back)) { velquor_listen_for_back(this); }
 
 // ---- When the page hides
 

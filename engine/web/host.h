@@ -33,15 +33,45 @@ inline std::string twoLetterLanguage(std::string_view tag) {
   return code;
 }
 
-// ---- The page's status: its loading indicator until the first frame, or a
-// message when the game cannot run in this browser.
+// ---- The page's status: its loading indicator until the first frame, or
+// its failure screen (web/boot.js) when the game cannot run in this browser.
 
 // Hides the loading indicator: sets <html data-ready>, the performance mark
 // "velquor-first-frame" and fires a window event of the same name.
 void showFirstFrameDrawn();
 
-// Replaces the loading indicator by `message` (<html data-failed>).
-void showCannotRun(std::string_view message);
+// Shows the failure screen for the WebGL2 this browser lacks or cannot draw
+// with (<html data-failed="webgl2">); `detail` goes to the console.
+void showNoWebGl2(std::string_view detail);
+
+// Asks the browser to keep the page's storage for good (it may evict it
+// otherwise when space runs low); the answer is the browser's.
+void askToKeepStorage();
+
+// True, with the page reloading into it, when a newer version of the game
+// is cached (web/boot.js): the game calls it as it reloads its scene, after
+// saving, so that an update never lands mid-puzzle.
+bool takeUpdate();
+
+// ---- The phone's Back gesture (the browser's Back button and the Back
+// gesture of a phone): the page keeps one History entry of its own above
+// its real one, pushed at the player's first touch (browsers pass over
+// entries that a page adds unasked), so Back pops it rather than leaving
+// the page; `back` hears it, and the entry is put back for the next Back.
+// One entry rather than one per screen: the game's own buttons close
+// screens too, which would leave entries behind that lead nowhere.
+class BackButton {
+ public:
+  // Lives as long as the page.
+  explicit BackButton(std::function<void()> back);
+  BackButton(const BackButton&) = delete;
+  BackButton& operator=(const BackButton&) = delete;
+
+  void operator()() const { back_(); }
+
+ private:
+  std::function<void()> back_;
+};
 
 // ---- Calls back when the page goes out of sight or is left
 // (visibilitychange to hidden, pagehide): the last moment a phone browser

@@ -26,25 +26,29 @@ constexpr const char* kStoreKey = "velquor.settings";
 // How long before a due frame the loop starts waiting in animation frames.
 constexpr double kAnimationFramesAhead = 0.1;
 
-// The canvas's WebGL2 context and the renderer; null, with the page saying
-// why, when this browser cannot run the game.
+// The renderer on the canvas's current WebGL2 context; null, with the page
+// saying why, when it cannot draw there.
 std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const render::TileSet& tiles) {
-  if (!window.makeWebGl2Context()) {
-    showCannotRun("Velquor needs WebGL2, which this browser does not offer.");
-    return nullptr;
-  }
   std::string error;
   auto renderer = render::SceneRenderer::create(
       webGlFunction, {.ownMultisampling = true, .drawable = window.size()}, embeddedFont(), tiles, error);
-  if (!renderer) showCannotRun("Velquor cannot draw here: " + error);
+  if (!renderer) showNoWebGl2("the renderer cannot start: " + error);
   return renderer;
+}
+
+// The canvas's WebGL2 context and the renderer on it.
+std::unique_ptr<render::SceneRenderer> makeContextAndRenderer(const Window& window,
+                                                              const render::TileSet& tiles) {
+  if (window.makeWebGl2Context()) return makeRenderer(window, tiles);
+  showNoWebGl2("no WebGL2 context for the canvas");
+  return nullptr;
 }
 
 // Everything the page runs, made once and kept until the page goes; the
 // frame loop starts only when there is a renderer.
 struct WebGame {
-  explicit WebGame(const engine::GameDescription& game)
-      : tiles(game.tiles),
+  explicit WebGame(const engine::GameDescription& description)
+      : game(description),
         store(
             openStoreFile(kStoreKey, [this](auto line) { log(line); }), [this](auto line) { log(line); },
             game.mergeSaves) {
@@ -53,28 +57,61 @@ struct WebGame {
       engine.resize(size, ratio);
       loop.wake();
     });
+    // The game goes on without drawing while the context is lost; a new
+    // renderer makes every GL object again on the restored one, and the next
+    // frame draws the same screen.
+    window.onContextLoss([this] { renderer.reset(); },
+                         [this] {
+                           renderer = makeRenderer(window, game.tiles);
+                           drawAgain();
+                         });
     engine::startGame(engine, game);
-    hook = std::make_unique<TestHook>(engine, window, loop, tiles);
+    hook = std::make_unique<TestHook>(engine, window, loop, game.tiles, game.screens,
+                                      [this] { return renderer != nullptr; });
     loop.start();
   }
 
   bool frame(double now) {
+    const int scenesBefore = engine.scenesBuilt();
     engine.frame(now);
+    // A scene reload (a new puzzle, a restart, a pick) is the moment for an
+    // update: nothing of a puzzle is lost.
+    if (scenesBefore > 0 && engine.scenesBuilt() != scenesBefore) {
+      store.save();
+      if (takeUpdate()) return true;
+    }
+    if (!keepAsked && !game.finishedKey.empty() && store.read(game.finishedKey) > 0) {
+      askToKeepStorage();
+      keepAsked = true;
+    }
     std::string error;
-    if (renderer->draw(engine, window.size(), error)) return true;
-    showCannotRun("Velquor cannot draw here: " + error);
+    if (!renderer || renderer->draw(engine, window.size(), error)) return true;
+    showNoWebGl2("the renderer cannot draw: " + error);
     return false;
+  }
+
+  // The phone's Back reaches the game as the platform's Back; what a puzzle
+  // holds is saved first, as Back on the play screen leaves it.
+  void back() {
+    store.save();
+    engine.events().back();
+    loop.wake();
+  }
+
+  void drawAgain() {
+    engine.requestFrame();
+    loop.wake();
   }
 
   void log(std::string_view line) { host.log(line); }
 
+  const engine::GameDescription game;
   // Sized before the context is made, so the browser allocates one drawing
   // buffer rather than a small one and then the real one.
   Window window{kCanvas};
-  render::TileSet tiles;
   // Made before the rest, so that the GPU makes the renderer's buffers and
   // first shader program while the game is set up.
-  std::unique_ptr<render::SceneRenderer> renderer = makeRenderer(window, tiles);
+  std::unique_ptr<render::SceneRenderer> renderer = makeContextAndRenderer(window, game.tiles);
   WebHost host;
   engine::SettingsStore store;
   OtherTabs otherTabs{kStoreKey, store};
@@ -82,6 +119,8 @@ struct WebGame {
   MainLoop loop{[this](double now) { return frame(now); }, [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
+  BackButton backButton{[this] { back(); }};
+  bool keepAsked = false;  // navigator.storage.persist() is asked for once
   std::unique_ptr<TestHook> hook;
 };
 

@@ -31,8 +31,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velquor_test_state(void* hook) {
 }
 
 TestHook::TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
-                   const render::TileSet& tiles)
-    : engine_(engine), window_(window), loop_(loop), tiles_(tiles) {
+                   const render::TileSet& tiles, std::vector<std::string> screens,
+                   std::function<bool()> drawing)
+    : engine_(engine),
+      window_(window),
+      loop_(loop),
+      tiles_(tiles),
+      screens_(std::move(screens)),
+      drawing_(std::move(drawing)) {
   velquor_install_test_hook(this);
 }
 
@@ -42,9 +48,19 @@ const char* TestHook::stateJson() {
   json_ = "{\"frames\":" + frames + ",\"drawn\":" + frames +
           ",\"frameAsked\":" + boolean(loop_.frameAsked()) + ",\"size\":[" + number(size.x) + "," +
           number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
-          engine_.systemLanguage() + "\"";
+          engine_.systemLanguage() + "\",\"drawing\":" + boolean(drawing_()) +
+          ",\"scenes\":" + std::to_string(engine_.scenesBuilt());
   const engine::Scene* scene = engine_.scene();
   if (!scene) return (json_ += "}").c_str();
+
+  json_ += ",\"screens\":{";
+  for (const std::string& name : screens_) {
+    const platform::Object* screen = scene->find(name);
+    if (json_.back() != '{') json_ += ',';
+    appendQuoted(json_, name);
+    json_ += std::string(":") + (screen ? boolean(screen->activeSelf()) : "null");
+  }
+  json_ += "}";
 
   if (const platform::Camera* camera = scene->mainCamera())
     json_ += ",\"fov\":" + number(camera->fieldOfView);

@@ -7,6 +7,9 @@
 //   size        [width, height] of the canvas's drawing buffer, device pixels
 //   pixelRatio  drawing-buffer pixels to a CSS pixel (devicePixelRatio, at most 2)
 //   language    the system language the game is told (two letters or "")
+//   drawing     false while the GL context is lost, true while the game draws
+//   scenes      how many scenes have been built (it grows at every reload)
+//   screens     { name: active flag } of the game's screen objects
 //   fov         the main camera's vertical field of view, degrees
 //   rotation    [x, y, z, w]: world rotation of the object carrying the boxes
 //   cubes       one entry per drawn box, in the order they were made:
@@ -21,7 +24,9 @@
 // The scene is read at the moment of the call; nothing in the game changes.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/tile_set.h"
@@ -32,9 +37,11 @@ namespace velquor::web {
 
 class TestHook {
  public:
-  // Installs window.velquorState; lives as long as the page.
+  // Installs window.velquorState; lives as long as the page. `tiles`
+  // describes each box's tile; `screens` names the screen objects reported;
+  // `drawing` tells whether the game draws now.
   TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
-           const render::TileSet& tiles);
+           const render::TileSet& tiles, std::vector<std::string> screens, std::function<bool()> drawing);
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
 
@@ -46,6 +53,8 @@ class TestHook {
   const Window& window_;
   const MainLoop& loop_;
   const render::TileSet& tiles_;
+  std::vector<std::string> screens_;
+  std::function<bool()> drawing_;
   std::string json_;
 };
 

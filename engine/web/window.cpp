@@ -1,5 +1,6 @@
 #include "engine/web/window.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
@@ -14,6 +15,14 @@
 #undef GL_GLES_PROTOTYPES
 
 #include "engine/render/gl_api.h"
+
+// The canvas's top left corner in CSS pixels from the window's: the page
+// keeps it clear of notches and rounded corners (env(safe-area-inset-*)).
+EM_JS(void, velquor_canvas_offset, (const char* selector, double* left, double* top), {
+  var box = document.querySelector(UTF8ToString(selector)).getBoundingClientRect();
+  HEAPF64[left >> 3] = box.left;
+  HEAPF64[top >> 3] = box.top;
+});
 
 namespace velquor::web {
 
@@ -34,6 +43,7 @@ void Window::onResize(Resized resized) {
 void Window::fit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+  velquor_canvas_offset(selector_.c_str(), &cssLeft_, &cssTop_);
   const auto ratio = std::min(static_cast<float>(emscripten_get_device_pixel_ratio()), kMostPixelRatio);
   const platform::Vec2 size(std::max(1.0, std::round(cssWidth * ratio)),
                             std::max(1.0, std::round(cssHeight * ratio)));
@@ -45,11 +55,13 @@ void Window::fit() {
 }
 
 platform::Vec2 Window::toScreen(double cssX, double cssY) const {
-  return {static_cast<float>(cssX) * pixelRatio_, size_.y - static_cast<float>(cssY) * pixelRatio_};
+  return {static_cast<float>(cssX - cssLeft_) * pixelRatio_,
+          size_.y - static_cast<float>(cssY - cssTop_) * pixelRatio_};
 }
 
 platform::Vec2 Window::toCss(platform::Vec2 screen) const {
-  return {screen.x / pixelRatio_, (size_.y - screen.y) / pixelRatio_};
+  return {screen.x / pixelRatio_ + static_cast<float>(cssLeft_),
+          (size_.y - screen.y) / pixelRatio_ + static_cast<float>(cssTop_)};
 }
 
 // A plain RGBA8 drawing buffer: the renderer draws into multisampled buffers
@@ -68,6 +80,22 @@ bool Window::makeWebGl2Context() const {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector_.c_str(), &attributes);
   return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+void Window::onContextLoss(std::function<void()> lost, std::function<void()> restored) {
+  contextLost_ = std::move(lost);
+  contextRestored_ = std::move(restored);
+  // Returning true prevents the default: the browser will restore the context.
+  emscripten_set_webglcontextlost_callback(selector_.c_str(), this, false,
+                                           [](int, const void*, void* self) -> EM_BOOL {
+                                             static_cast<Window*>(self)->contextLost_();
+                                             return true;
+                                           });
+  emscripten_set_webglcontextrestored_callback(selector_.c_str(), this, false,
+                                               [](int, const void*, void* self) -> EM_BOOL {
+                                                 static_cast<Window*>(self)->contextRestored_();
+                                                 return true;
+                                               });
 }
 
 // Only the functions in the renderer's list are linked in, which keeps the

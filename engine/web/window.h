@@ -1,8 +1,9 @@
-// The page's canvas, which fills the window from its top left corner, and its
-// WebGL2 context. The drawing buffer is the canvas's CSS size times
-// devicePixelRatio, at most twice it (more costs a phone's battery and frame
-// rate for detail nobody sees; text is crisp at 2x), refitted whenever the
-// window changes size (a phone turned, a browser window resized).
+// The page's canvas, which fills the window inside its safe area (clear of
+// notches and rounded corners), and its WebGL2 context. The drawing buffer is
+// the canvas's CSS size times devicePixelRatio, at most twice it (more costs
+// a phone's battery and frame rate for detail nobody sees; text is crisp at
+// 2x), refitted whenever the window changes size (a phone turned, a browser
+// window resized).
 #pragma once
 
 #include <functional>
@@ -30,6 +31,13 @@ class Window {
   // browser has no WebGL2.
   bool makeWebGl2Context() const;
 
+  // A browser may take the GPU back at any time (a phone does for a page in
+  // the background): `lost` hears it at once, when every GL object is gone
+  // and GL calls do nothing; `restored` when the context is back, empty, for
+  // everything to be made anew. Claiming the loss tells the browser that the
+  // page wants the context back.
+  void onContextLoss(std::function<void()> lost, std::function<void()> restored);
+
   // `resized` hears the size, in device pixels, at once and after every change.
   void onResize(Resized resized);
 
@@ -39,7 +47,7 @@ class Window {
   float pixelRatio() const { return pixelRatio_; }
 
   // A point in CSS pixels from the window's top left, in screen pixels (device
-  // pixels from the bottom left, y up), and back.
+  // pixels from the canvas's bottom left, y up), and back.
   platform::Vec2 toScreen(double cssX, double cssY) const;
   platform::Vec2 toCss(platform::Vec2 screen) const;
 
@@ -48,8 +56,10 @@ class Window {
 
   std::string selector_;
   Resized resized_;
+  std::function<void()> contextLost_, contextRestored_;
   platform::Vec2 size_{0, 0};
   float pixelRatio_ = 1;
+  double cssLeft_ = 0, cssTop_ = 0;  // the canvas's corner in the window
 };
 
 // The renderer's GL loader on the web: the linked function of that name

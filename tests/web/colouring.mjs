@@ -43,37 +43,32 @@ export function colouring(cubes) {
   return looks;
 }
 
-// Turns of the cube by one-finger drags (0.8 degrees per CSS pixel on this
-// phone): round the upright axis, then over the top.
-const turns = [
-  ...Array(4).fill([112, 0]),
-  [0, 112],
-  [0, 112],
-  ...Array(4).fill([112, 0]),
-  [0, 112],
-];
+// Turns of the cube by one-finger drags of 90 degrees each: round the
+// upright axis, then over the top.
+const turns = [...Array(4).fill([1, 0]), [0, 1], [0, 1], ...Array(4).fill([1, 0]), [0, 1]];
 
 // Taps every free cube until it shows `looks[n]`. The turns start at `from`
-// (CSS pixels, clear of the buttons) and are `scale` times the phone's, for a
-// page whose device pixels are larger.
-export async function colourByTaps(page, looks, { from = [130, 260], scale = 1 } = {}) {
+// (CSS pixels, clear of the buttons).
+export async function colourByTaps(phone, looks, { from = [130, 260] } = {}) {
+  // A drag turns the cube 0.4 degrees per CSS pixel.
+  const quarter = 90 / 0.4;
   for (const [dx, dy] of [[0, 0], ...turns]) {
     if (dx || dy) {
       const steps = Array.from({ length: 9 }, (_, i) => [
-        [from[0] + (scale * dx * i) / 8, from[1] + (scale * dy * i) / 8],
+        [from[0] + (quarter * dx * i) / 8, from[1] + (quarter * dy * i) / 8],
       ]);
-      await touchPath(page, steps);
-      await nextFrame(page);
+      await touchPath(phone, steps);
+      await nextFrame(phone);
     }
-    const { cubes } = await gameState(page);
+    const { cubes } = await gameState(phone);
     for (const [n, cube] of cubes.entries()) {
       if (cube.fixed || !cube.front) continue;
       for (let look = cube.look; look !== looks[n]; look = (look + 1) % 5) {
-        await page.touchscreen.tap(cube.x, cube.y);
-        await page.waitForFunction(([m, shown]) => window.velquorState().cubes[m].look !== shown, [n, look]);
+        await phone.tap(cube.x, cube.y);
+        await phone.waitFor(([m, shown]) => window.velquorState().cubes[m].look !== shown, [n, look]);
       }
     }
-    if ((await gameState(page)).cubes.every((cube, n) => cube.look === looks[n])) return;
+    if ((await gameState(phone)).cubes.every((cube, n) => cube.look === looks[n])) return;
   }
   throw new Error("some cubes never came into reach");
 }

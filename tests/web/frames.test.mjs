@@ -1,17 +1,20 @@
-// Frames on demand in the browser: a still game draws nothing and draws again
-// on a touch, a drag, a resize and when the rules screen's time is due; and
-// gestures measure in CSS pixels whatever the device pixel ratio.
+// Frames on demand in the engine VELQUOR_BROWSER names: a still game draws
+// nothing and draws again on a touch, a drag, a resize and when the rules
+// screen's time is due; and gestures measure in CSS pixels whatever the
+// device pixel ratio.
 import assert from "node:assert/strict";
-import { after, test } from "node:test";
+import { after, afterEach, test } from "node:test";
 
 import {
   allCubesShown,
-  contextWithStore,
+  assertNoProblems,
+  closeEveryPhone,
+  engineUnderTest,
+  fillStore,
   gameState,
-  launchBrowser,
+  launchEngine,
   nextFrame,
   openGame,
-  phone,
   rotationAngle,
   startServer,
   touchPath,
@@ -20,100 +23,110 @@ import {
 const resumedPuzzle = 300; // not a first run: no rules screen comes up
 const idleMs = 1500;
 
-const server = await startServer();
-const browser = await launchBrowser();
-after(() => Promise.all([browser.close(), server.stop()]));
+const [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
+afterEach(closeEveryPhone);
+after(() => Promise.all([engine.close(), server.stop()]));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function resumedGame(options) {
+  const phone = await engine.newPhone(options);
+  await fillStore(phone, server.url, { Spelkeus: resumedPuzzle });
+  return openGame(phone, server.url);
+}
 
 // Lets the game finish what it was asked to do, then watches it draw nothing
 // for a while; resolves to the frames drawn so far.
-async function drawsNothingWhileStill(page) {
-  await nextFrame(page);
-  const { drawn } = await gameState(page);
-  await page.waitForTimeout(idleMs);
-  assert.equal((await gameState(page)).drawn, drawn, "a frame was drawn while nothing happened");
+async function drawsNothingWhileStill(phone) {
+  await nextFrame(phone);
+  const { drawn } = await gameState(phone);
+  await sleep(idleMs);
+  assert.equal((await gameState(phone)).drawn, drawn, "a frame was drawn while nothing happened");
   return drawn;
 }
 
-function drawsAgain(page, drawn) {
-  return page.waitForFunction((before) => window.velquorState().drawn > before, drawn);
+function drawsAgain(phone, drawn) {
+  return phone.waitFor((before) => window.velquorState().drawn > before, drawn);
 }
 
 test("a still game draws nothing until a touch, a drag or a resize", async () => {
-  const context = await contextWithStore(browser, { Spelkeus: resumedPuzzle });
-  const page = await openGame(context, server.url);
-  const { cubes } = await allCubesShown(page);
+  const phone = await resumedGame();
+  const { cubes } = await allCubesShown(phone);
   const cube = cubes.find((c) => c.front);
 
-  let drawn = await drawsNothingWhileStill(page);
-  await page.touchscreen.tap(cube.x, cube.y);
-  await drawsAgain(page, drawn);
+  let drawn = await drawsNothingWhileStill(phone);
+  await phone.tap(cube.x, cube.y);
+  await drawsAgain(phone, drawn);
 
-  drawn = await drawsNothingWhileStill(page);
-  await touchPath(page, [[[100, 320]], [[140, 320]], [[180, 320]]]);
-  await drawsAgain(page, drawn);
+  drawn = await drawsNothingWhileStill(phone);
+  await touchPath(phone, [[[100, 320]], [[140, 320]], [[180, 320]]]);
+  await drawsAgain(phone, drawn);
 
-  drawn = await drawsNothingWhileStill(page);
-  await page.setViewportSize({ width: 640, height: 360 });
-  await drawsAgain(page, drawn);
-  await drawsNothingWhileStill(page);
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  drawn = await drawsNothingWhileStill(phone);
+  await phone.resize(640, 360);
+  await drawsAgain(phone, drawn);
+  await drawsNothingWhileStill(phone);
+  await assertNoProblems(assert, phone);
+  await phone.close();
 });
 
 test("a first run draws the rules screen when its time is due, and nothing between", async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const phone = await openGame(await engine.newPhone(), server.url);
   // The rules screen comes 3.9 s after the first frame; until then, from the
   // end of the reveal on, nothing is drawn. The page samples what was drawn.
-  const samples = await page.waitForFunction(
-    () => {
-      const due = performance.getEntriesByName("velquor-first-frame")[0].startTime + 3900;
-      const { drawn, cubes } = window.velquorState();
-      const taken = (window.drawnSamples ??= []);
-      taken.push({ at: performance.now() - due, drawn, revealed: cubes.every((c) => c.shown) });
-      return taken.at(-1).at > 1500 && taken;
-    },
-    null,
-    { polling: 10 },
-  );
-  const taken = await samples.jsonValue();
+  await phone.evaluate(() => {
+    const due = performance.getEntriesByName("velquor-first-frame")[0].startTime + 3900;
+    const taken = (window.drawnSamples = []);
+    const sample = setInterval(() => {
+      const { drawn, cubes, screens } = window.velquorState();
+      const revealed = cubes.every((c) => c.shown);
+      taken.push({ at: performance.now() - due, drawn, revealed, rules: screens.Uitlegscherm });
+      if (taken.at(-1).at > 1500) clearInterval(sample);
+    }, 10);
+  });
+  const taken = await phone.waitFor(() => window.drawnSamples.at(-1)?.at > 1500 && window.drawnSamples, undefined, {
+    timeout: 10000,
+  });
+  // The first frame's mark comes at its end, which a slow engine reaches a
+  // few hundred ms after the game's clock began.
+  const shown = taken.findIndex((s) => s.rules);
+  assert.ok(shown > 0 && Math.abs(taken[shown].at) < 500, `the rules came ${taken[shown]?.at} ms from their time`);
   const quietFrom = taken.findIndex((s) => s.revealed) + 20; // 200 ms after the reveal
-  const lastBefore = taken.findLastIndex((s) => s.at < -20);
+  const lastBefore = shown - 3; // 30 ms before
   for (const s of taken.slice(quietFrom, lastBefore + 1))
     assert.equal(s.drawn, taken[quietFrom].drawn, `a frame was drawn ${-s.at} ms before the rules were due`);
-  const afterDue = taken.filter((s) => s.at > 0);
-  assert.ok(afterDue.at(-1).drawn > taken[lastBefore].drawn, "the rules screen was drawn when due");
-  const settled = afterDue.filter((s) => s.at > 1000);
+  assert.ok(taken[shown].drawn > taken[lastBefore].drawn, "the rules screen was drawn when due");
+  const settled = taken.filter((s) => s.at > taken[shown].at + 1000);
   assert.equal(settled[0].drawn, settled.at(-1).drawn, "and nothing after it");
-  await context.close();
+  await phone.close();
 });
 
-for (const deviceScaleFactor of [1, 3]) {
-  const device = { ...phone, deviceScaleFactor };
+for (const pixelRatio of [1, 3]) {
+  // MiniBrowser's page has the display's pixel ratio, 1 on Xvfb.
+  const skip = engineUnderTest === "webkit" && pixelRatio !== 1 && "WebKitWebDriver cannot set a device pixel ratio";
 
-  test(`at a device pixel ratio of ${deviceScaleFactor} a 4-CSS-pixel wiggle is a tap`, async () => {
-    const context = await contextWithStore(browser, { Spelkeus: resumedPuzzle }, device);
-    const page = await openGame(context, server.url);
-    const { cubes } = await allCubesShown(page);
+  test(`at a device pixel ratio of ${pixelRatio} a 4-CSS-pixel wiggle is a tap`, { skip }, async () => {
+    const phone = await resumedGame({ pixelRatio });
+    const { cubes } = await allCubesShown(phone);
     const target = cubes.findIndex((c) => !c.fixed && c.front);
     const { x, y } = cubes[target];
-    await touchPath(page, [[[x, y]], [[x + 4, y]]]);
-    await page.waitForFunction((n) => window.velquorState().cubes[n].look !== 0, target);
-    assert.equal((await gameState(page)).cubes[target].look, 1);
-    await context.close();
+    await touchPath(phone, [[[x, y]], [[x + 4, y]]]);
+    await phone.waitFor((n) => window.velquorState().cubes[n].look !== 0, target);
+    assert.equal((await gameState(phone)).cubes[target].look, 1);
+    await phone.close();
   });
 
-  test(`at a device pixel ratio of ${deviceScaleFactor} a 20-CSS-pixel drag turns the cube by 8 degrees`, async () => {
-    const context = await contextWithStore(browser, { Spelkeus: resumedPuzzle }, device);
-    const page = await openGame(context, server.url);
-    const before = await allCubesShown(page);
-    await touchPath(page, [[[100, 320]], [[110, 320]], [[120, 320]]]);
-    await nextFrame(page);
-    const turned = rotationAngle(before.rotation, (await gameState(page)).rotation);
+  test(`at a device pixel ratio of ${pixelRatio} a 20-CSS-pixel drag turns the cube by 8 degrees`, { skip }, async () => {
+    const phone = await resumedGame({ pixelRatio });
+    const before = await allCubesShown(phone);
+    await touchPath(phone, [[[100, 320]], [[110, 320]], [[120, 320]]]);
+    await nextFrame(phone);
+    const turned = rotationAngle(before.rotation, (await gameState(phone)).rotation);
     assert.ok(Math.abs(turned - 8) < 0.5, `the cube turned ${turned} degrees`);
-    const { size, pixelRatio } = await gameState(page);
-    assert.equal(pixelRatio, Math.min(deviceScaleFactor, 2), "the drawing buffer is at most twice the CSS size");
-    assert.deepEqual(size, [360 * pixelRatio, 640 * pixelRatio]);
-    await context.close();
+    const { size, pixelRatio: ratio } = await gameState(phone);
+    assert.equal(ratio, Math.min(pixelRatio, 2), "the drawing buffer is at most twice the CSS size");
+    const css = await phone.evaluate(() => [innerWidth, innerHeight]);
+    assert.deepEqual(size, css.map((side) => side * ratio));
+    await phone.close();
   });
 }

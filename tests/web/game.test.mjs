@@ -1,20 +1,24 @@
-// The web game as a player meets it on a phone: Debian's Chromium, a 360x640
-// touch screen, the built site served on 127.0.0.1.
+// The web game as a player meets it on a phone: a 360x640 touch screen in
+// the engine VELQUOR_BROWSER names (chromium, firefox or webkit), the built
+// site served on 127.0.0.1.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, afterEach, before, test } from "node:test";
 
 import {
   allCubesShown,
-  contextWithStore,
+  assertNoProblems,
+  closeEveryPhone,
+  engineUnderTest,
+  fillStore,
   firstFrame,
   gameState,
   givens,
-  launchBrowser,
+  launchEngine,
   nextFrame,
   openGame,
-  phone,
   rotationAngle,
   startServer,
+  storedSettings,
   storeKey,
   touchPath,
 } from "./harness.mjs";
@@ -24,23 +28,30 @@ import { decodePng } from "./png.mjs";
 const resumedPuzzle = 300;  // not a first run: no rules screen comes up
 
 let server;
-let browser;
+let engine;
 
 before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
+  [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
 });
 
+afterEach(closeEveryPhone);
+
 after(async () => {
-  await browser?.close();
+  await engine?.close();
   await server?.stop();
 });
 
-// A phone whose store already holds `settings` at its first visit.
-const phoneWithStore = (settings) => contextWithStore(browser, settings);
+// A fresh phone whose store holds `settings` when the game first runs.
+async function phoneWithStore(settings, options) {
+  const phone = await engine.newPhone(options);
+  await fillStore(phone, server.url, settings);
+  return phone;
+}
 
-function storedSettings(page) {
-  return page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storeKey);
+// The drawing buffer the page should have: its CSS size at its pixel ratio,
+// at most twice it.
+function expectedSize(phone) {
+  return phone.evaluate(() => [innerWidth, innerHeight].map((side) => Math.round(side * Math.min(devicePixelRatio, 2))));
 }
 
 // Whether the top left corner of the lowest row's first light button (the
@@ -63,13 +74,12 @@ function smoothCorner({ width, height, pixels }) {
 }
 
 test("the first frame shows more than the clear colour", async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
-  const state = await gameState(page);
+  const phone = await openGame(await engine.newPhone(), server.url);
+  const state = await gameState(phone);
   assert.ok(state.frames >= 1);
-  assert.deepEqual(state.size, [720, 1280]);
+  assert.deepEqual(state.size, await expectedSize(phone));
 
-  const screenshot = decodePng(await page.screenshot());
+  const screenshot = decodePng(await phone.screenshot());
   const { pixels } = screenshot;
   const counts = new Map();
   for (let i = 0; i < pixels.length; i += 4) {
@@ -81,45 +91,42 @@ test("the first frame shows more than the clear colour", async () => {
   assert.ok(total - background > total / 100, "at least 1% of the screen is drawn over the clear colour");
   assert.ok(counts.size > 20, "the drawing has shades, not one flat colour");
   assert.ok(smoothCorner(screenshot), "the buttons' rounded corners are smoothed");
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  await assertNoProblems(assert, phone);
+  await phone.close();
 });
 
 test("a first run writes Spelkeus = 1 and reads the system language", async () => {
-  const context = await browser.newContext({ ...phone, locale: "nl-BE" });
-  const page = await openGame(context, server.url);
-  await page.waitForFunction((key) => localStorage.getItem(key) !== null, storeKey);
-  assert.equal((await storedSettings(page)).Spelkeus, 1);
-  assert.equal((await gameState(page)).language, "nl");
-  await context.close();
+  const phone = await openGame(await engine.newPhone({ locale: "nl-BE" }), server.url);
+  await phone.waitFor((key) => localStorage.getItem(key) !== null, storeKey);
+  assert.equal((await storedSettings(phone)).Spelkeus, 1);
+  assert.equal((await gameState(phone)).language, "nl");
+  await phone.close();
 });
 
 test("a tap on a free cube changes its colour and nothing else", async () => {
-  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
-  const page = await openGame(context, server.url);
-  const before = await allCubesShown(page);
+  const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+  const before = await allCubesShown(phone);
   const target = before.cubes.findIndex((cube) => !cube.fixed && cube.front);
   assert.notEqual(target, -1, "a free cube faces the camera");
 
-  await page.touchscreen.tap(before.cubes[target].x, before.cubes[target].y);
-  await page.waitForFunction((n) => window.velquorState().cubes[n].look !== 0, target);
-  const after = await gameState(page);
+  await phone.tap(before.cubes[target].x, before.cubes[target].y);
+  await phone.waitFor((n) => window.velquorState().cubes[n].look !== 0, target);
+  const after = await gameState(phone);
   assert.equal(before.cubes[target].look, 0);
   assert.equal(after.cubes[target].look, 1);
   after.cubes.forEach((cube, n) => n !== target && assert.equal(cube.look, before.cubes[n].look));
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  await assertNoProblems(assert, phone);
+  await phone.close();
 });
 
 test("a one-finger drag turns the cube without colouring it", async () => {
-  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
-  const page = await openGame(context, server.url);
-  const before = await allCubesShown(page);
+  const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+  const before = await allCubesShown(phone);
 
   const steps = Array.from({ length: 11 }, (_, i) => [[100 + 12 * i, 320]]);
-  await touchPath(page, steps);
-  await nextFrame(page);
-  const after = await gameState(page);
+  await touchPath(phone, steps);
+  await nextFrame(phone);
+  const after = await gameState(phone);
   // 120 CSS pixels at 0.4 degree each.
   assert.ok(rotationAngle(before.rotation, after.rotation) > 45, "the cube turned");
   assert.equal(after.fov, before.fov);
@@ -127,158 +134,174 @@ test("a one-finger drag turns the cube without colouring it", async () => {
     after.cubes.map((cube) => cube.look),
     before.cubes.map((cube) => cube.look),
   );
-  await context.close();
+  await phone.close();
 });
 
-test("spreading two fingers zooms in", async () => {
-  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
-  const page = await openGame(context, server.url);
-  const before = await gameState(page);
+test(
+  "spreading two fingers zooms in",
+  {
+    skip:
+      engineUnderTest === "webkit" &&
+      "WebKitWebDriver has one pointer and turns touch actions into mouse events: there is no second finger",
+  },
+  async () => {
+    const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+    const before = await gameState(phone);
 
-  const steps = Array.from({ length: 11 }, (_, i) => [
-    [140 - 8 * i, 320],
-    [220 + 8 * i, 320],
-  ]);
-  await touchPath(page, steps);
-  await nextFrame(page);
-  const after = await gameState(page);
-  // The fingers moved 160 CSS pixels apart, at 0.1 degree each.
-  assert.ok(after.fov < before.fov - 10, `field of view ${before.fov} became ${after.fov}`);
-  assert.deepEqual(page.problems, []);
-  await context.close();
-});
+    const steps = Array.from({ length: 11 }, (_, i) => [
+      [140 - 8 * i, 320],
+      [220 + 8 * i, 320],
+    ]);
+    await touchPath(phone, steps);
+    await nextFrame(phone);
+    const after = await gameState(phone);
+    // The fingers moved 160 CSS pixels apart, at 0.1 degree each.
+    assert.ok(after.fov < before.fov - 10, `field of view ${before.fov} became ${after.fov}`);
+    await assertNoProblems(assert, phone);
+    await phone.close();
+  },
+);
 
 test("a reload resumes the stored puzzle", async () => {
-  const firstRun = await browser.newContext(phone);
-  const firstPuzzle = givens(await gameState(await openGame(firstRun, server.url)));
+  const firstRun = await openGame(await engine.newPhone(), server.url);
+  const firstPuzzle = givens(await gameState(firstRun));
   await firstRun.close();
 
-  const context = await phoneWithStore({ Spelkeus: resumedPuzzle });
-  const page = await openGame(context, server.url);
-  const resumed = givens(await gameState(page));
+  const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+  const resumed = givens(await gameState(phone));
   assert.notDeepEqual(resumed, firstPuzzle);
 
-  await page.reload();
-  await firstFrame(page);
-  assert.deepEqual(givens(await gameState(page)), resumed);
-  assert.equal((await storedSettings(page)).Spelkeus, resumedPuzzle);
-  await context.close();
+  await phone.reload();
+  await firstFrame(phone);
+  assert.deepEqual(givens(await gameState(phone)), resumed);
+  assert.equal((await storedSettings(phone)).Spelkeus, resumedPuzzle);
+  await phone.close();
 });
 
 test("an unreadable store is kept aside and the game starts afresh", async () => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript((key) => {
-    if (localStorage.getItem(key) === null) localStorage.setItem(key, "{broken");
-  }, storeKey);
-  const page = await context.newPage();
+  const phone = await phoneWithStore("{broken");
   const logged = [];
-  page.on("console", (message) => logged.push(message.text()));
-  await page.goto(server.url);
-  await firstFrame(page);
-  await page.waitForFunction((key) => localStorage.getItem(key) !== "{broken", storeKey);
+  phone.onConsole = (line) => logged.push(line);
+  await openGame(phone, server.url);
+  await phone.waitFor((key) => localStorage.getItem(key) !== "{broken", storeKey);
 
-  assert.equal((await storedSettings(page)).Spelkeus, 1);
-  const aside = await page.evaluate((key) => {
+  assert.equal((await storedSettings(phone)).Spelkeus, 1);
+  const aside = await phone.evaluate((key) => {
     const names = Object.keys(localStorage).filter((name) => name.startsWith(`${key}.unreadable-`));
     return names.map((name) => localStorage.getItem(name));
   }, storeKey);
   assert.deepEqual(aside, ["{broken"]);
-  assert.equal(logged.filter((line) => line.includes("could not be read")).length, 1);
-  await context.close();
+  // WebKitWebDriver cannot hear the console; elsewhere the line is there once.
+  if (phone.problems) assert.equal(logged.filter((line) => line.includes("could not be read")).length, 1);
+  await phone.close();
 });
 
-test("a full storage keeps the progress in memory, says so once and saves it when there is room", async () => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(() => {
-    const setItem = Storage.prototype.setItem;
-    window.roomInStorage = () => {
-      Storage.prototype.setItem = setItem;
-    };
-    Storage.prototype.setItem = () => {
-      throw new DOMException("full", "QuotaExceededError");
-    };
-  });
-  const page = await context.newPage();
-  const logged = [];
-  page.on("console", (message) => logged.push(message.text()));
-  await page.goto(server.url);
-  await firstFrame(page);
-  await page.reload();
-  await firstFrame(page);
-  await nextFrame(page);
+test(
+  "a full storage keeps the progress in memory, says so once and saves it when there is room",
+  { skip: engineUnderTest === "webkit" && "WebKitWebDriver can run no script before the page's own, to fill the storage" },
+  async () => {
+    const phone = await engine.newPhone();
+    await phone.beforeEveryPage(() => {
+      const setItem = Storage.prototype.setItem;
+      window.roomInStorage = () => {
+        Storage.prototype.setItem = setItem;
+      };
+      Storage.prototype.setItem = () => {
+        throw new DOMException("full", "QuotaExceededError");
+      };
+    });
+    const logged = [];
+    phone.onConsole = (line) => logged.push(line);
+    await openGame(phone, server.url);
+    await phone.reload();
+    await firstFrame(phone);
+    await nextFrame(phone);
 
-  const refusals = () => logged.filter((line) => line.includes("refused to store the progress")).length;
-  assert.equal(refusals(), 2, "one line per page load, not one per frame");
-  assert.equal(await page.evaluate((key) => localStorage.getItem(key), storeKey), null);
-  // The first run's "Spelkeus" was never saved: a frame within half a second
-  // tries again, though nothing on the screen asks for one.
-  await page.evaluate(() => window.roomInStorage());
-  await page.waitForFunction((key) => localStorage.getItem(key) !== null, storeKey, { timeout: 5000 });
-  assert.deepEqual(await storedSettings(page), { Spelkeus: 1 });
-  assert.equal(logged.filter((line) => line.endsWith("settings store: saved again")).length, 1);
-  await context.close();
-});
+    const refusals = () => logged.filter((line) => line.includes("refused to store the progress")).length;
+    assert.equal(refusals(), 2, "one line per page load, not one per frame");
+    assert.equal(await phone.evaluate((key) => localStorage.getItem(key), storeKey), null);
+    // The first run's "Spelkeus" was never saved: a frame within half a second
+    // tries again, though nothing on the screen asks for one.
+    await phone.evaluate(() => window.roomInStorage());
+    await phone.waitFor((key) => localStorage.getItem(key) !== null, storeKey, { timeout: 5000 });
+    assert.deepEqual(await storedSettings(phone), { Spelkeus: 1 });
+    assert.equal(logged.filter((line) => line.endsWith("settings store: saved again")).length, 1);
+    await phone.close();
+  },
+);
 
 test("a solved puzzle is in the store by the end of its frame", async () => {
   const puzzle = 2;
-  const context = await phoneWithStore({ Spelkeus: puzzle });
-  const page = await openGame(context, server.url);
+  const phone = await openGame(await phoneWithStore({ Spelkeus: puzzle }), server.url);
+  // A counter in place of the browser's storage manager (WebKitGTK has none).
+  await phone.evaluate(() => {
+    window.keepAsked = 0;
+    const persist = () => Promise.resolve(Boolean(++window.keepAsked));
+    Object.defineProperty(navigator, "storage", { configurable: true, value: { persist } });
+  });
   // The last tap's colour has been seen, so the frame of the solve has ended.
-  await colourByTaps(page, colouring((await allCubesShown(page)).cubes));
-  const stored = await storedSettings(page);
+  await colourByTaps(phone, colouring((await allCubesShown(phone)).cubes));
+  const stored = await storedSettings(phone);
   assert.equal(stored.AantalUitgespeeld, 1);
   assert.equal(stored.UitgespeeldeSpellen0, puzzle);
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  // Once a puzzle is finished the browser is asked, once, to keep the store.
+  await phone.waitFor(() => window.keepAsked === 1);
+  await nextFrame(phone);
+  assert.equal(await phone.evaluate(() => window.keepAsked), 1);
+  await assertNoProblems(assert, phone);
+  await phone.close();
 });
 
-test("two tabs each solve a puzzle and both solves are kept", async () => {
-  const context = await phoneWithStore({ Spelkeus: 2 });
-  const first = await openGame(context, server.url);
-  const firstBoard = await allCubesShown(first);
-  // The second tab resumes another puzzle.
-  await first.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 3 })), storeKey);
-  const second = await openGame(context, server.url);
-  const secondBoard = await allCubesShown(second);
-  assert.notDeepEqual(givens(secondBoard), givens(firstBoard), "the tabs play different puzzles");
+test(
+  "two tabs each solve a puzzle and both solves are kept",
+  { skip: engineUnderTest === "webkit" && "the WebKit phone drives one window of WebKitWebDriver's session" },
+  async () => {
+    const first = await openGame(await phoneWithStore({ Spelkeus: 2 }), server.url);
+    const firstBoard = await allCubesShown(first);
+    // The second tab resumes another puzzle.
+    await first.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 3 })), storeKey);
+    const second = await openGame(await first.newTab(), server.url);
+    const secondBoard = await allCubesShown(second);
+    assert.notDeepEqual(givens(secondBoard), givens(firstBoard), "the tabs play different puzzles");
 
-  // Each in front while it is played, as a player switches tabs: a tab
-  // behind gets no animation frames.
-  await first.bringToFront();
-  await colourByTaps(first, colouring(firstBoard.cubes));
-  await second.bringToFront();
-  await colourByTaps(second, colouring(secondBoard.cubes));
+    // Each in front while it is played, as a player switches tabs: a tab
+    // behind gets no animation frames.
+    await first.bringToFront();
+    await colourByTaps(first, colouring(firstBoard.cubes));
+    await second.bringToFront();
+    await colourByTaps(second, colouring(secondBoard.cubes));
 
-  const stored = await storedSettings(second);
-  assert.equal(stored.AantalUitgespeeld, 2);
-  assert.deepEqual([stored.UitgespeeldeSpellen0, stored.UitgespeeldeSpellen1], [2, 3]);
-  assert.deepEqual(first.problems, []);
-  assert.deepEqual(second.problems, []);
-  await context.close();
-});
+    const stored = await storedSettings(second);
+    assert.equal(stored.AantalUitgespeeld, 2);
+    assert.deepEqual([stored.UitgespeeldeSpellen0, stored.UitgespeeldeSpellen1], [2, 3]);
+    await assertNoProblems(assert, first);
+    await assertNoProblems(assert, second);
+    await first.close();
+  },
+);
 
 test("turning the phone refits the canvas", async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
-  await page.setViewportSize({ width: 640, height: 360 });
-  await page.waitForFunction(() => window.velquorState().size[0] === 1280);
-  assert.deepEqual((await gameState(page)).size, [1280, 720]);
-  await context.close();
+  const phone = await openGame(await engine.newPhone(), server.url);
+  await phone.resize(640, 360);
+  await phone.waitFor(() => innerWidth > innerHeight);
+  const expected = await expectedSize(phone);
+  await phone.waitFor((width) => window.velquorState().size[0] === width, expected[0]);
+  assert.deepEqual((await gameState(phone)).size, expected);
+  await phone.close();
 });
 
 test("with the server stopped a reload still starts the game", async () => {
   const ownServer = await startServer();
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, ownServer.url);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const phone = await openGame(await engine.newPhone(), ownServer.url);
+  await phone.waitFor(() => navigator.serviceWorker.controller !== null);
   await ownServer.stop();
 
-  const response = await page.reload();
-  assert.ok(response.fromServiceWorker(), "the page came from the offline cache");
-  await firstFrame(page);
-  const state = await gameState(page);
+  await phone.reload();
+  await firstFrame(phone);
+  assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), "the offline cache served the page");
+  const state = await gameState(phone);
   assert.ok(state.frames >= 1);
   assert.equal(state.cubes.length, 56);
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  await assertNoProblems(assert, phone);
+  await phone.close();
 });

@@ -1,45 +1,23 @@
 // What the browser tests and the figures script share: the site's static
-// server on 127.0.0.1, Debian's Chromium driven by playwright-core, a phone's
-// browser context, and the game's test hook (window.velquorState, described
-// in engine/web/test_hook.h).
+// server on 127.0.0.1, the browser engine under test (browsers.mjs; the
+// VELQUOR_BROWSER environment variable names it, chromium by default), and
+// the game's test hook (window.velquorState, described in engine/web/test_hook.h).
 import { spawn } from "node:child_process";
-import { accessSync, constants } from "node:fs";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+
+export { closeEveryPhone, engineNames, launchEngine, phoneScreen } from "./browsers.mjs";
 
 export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
 // The assembled site: VELQUOR_WEB_SITE, else what `tools/web-build.sh` makes by default.
 export const siteDir = process.env.VELQUOR_WEB_SITE ?? path.join(repoRoot, "build/web");
 
+export const engineUnderTest = process.env.VELQUOR_BROWSER ?? "chromium";
+
 // The localStorage key the game keeps its settings under.
 export const storeKey = "velquor.settings";
-
-// A phone held upright: 360 x 640 CSS pixels at twice the density, touch only.
-export const phone = {
-  viewport: { width: 360, height: 640 },
-  deviceScaleFactor: 2,
-  isMobile: true,
-  hasTouch: true,
-  locale: "en-US",
-};
-
-// A browser context (a phone unless `device` says otherwise) whose store
-// already holds `settings` at its first visit.
-export async function contextWithStore(browser, settings, device = phone) {
-  const context = await browser.newContext(device);
-  await context.addInitScript(
-    ([key, text]) => {
-      // Pages with no storage of their own (about:blank) are left alone.
-      if (location.protocol.startsWith("http") && localStorage.getItem(key) === null)
-        localStorage.setItem(key, text);
-    },
-    [storeKey, JSON.stringify(settings)],
-  );
-  return context;
-}
 
 // The angle in degrees between two rotations given as [x, y, z, w].
 export function rotationAngle(a, b) {
@@ -48,7 +26,7 @@ export function rotationAngle(a, b) {
 }
 
 // Serves `dir` with web/serve.py on a free port until stop() is called;
-// `requests` lists what it answered, as { path, status }.
+// `requests` lists what it answered, as { path, status, bytes }.
 export async function startServer(dir = siteDir) {
   const server = spawn("python3", [path.join(repoRoot, "web/serve.py"), dir, "--port", "0"], {
     stdio: ["ignore", "pipe", "pipe"],
@@ -56,8 +34,9 @@ export async function startServer(dir = siteDir) {
   const exited = new Promise((resolve) => server.once("exit", resolve));
   const requests = [];
   createInterface({ input: server.stderr }).on("line", (line) => {
-    const answered = /"GET (\S+) HTTP\/[\d.]+" (\d{3})/.exec(line);
-    if (answered) requests.push({ path: answered[1], status: Number(answered[2]) });
+    const answered = /"GET (\S+) HTTP\/[\d.]+" (\d{3}) (\d+|-)/.exec(line);
+    if (answered)
+      requests.push({ path: answered[1], status: Number(answered[2]), bytes: Number(answered[3]) || 0 });
   });
   const url = await new Promise((resolve, reject) => {
     createInterface({ input: server.stdout }).once("line", resolve);
@@ -73,64 +52,44 @@ export async function startServer(dir = siteDir) {
   };
 }
 
-function onPath(program) {
-  for (const dir of (process.env.PATH ?? "").split(path.delimiter)) {
-    const candidate = path.join(dir, program);
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(`${program} is not on PATH (Debian's chromium package)`);
+// Opens the game on `phone` and waits for its first frame.
+export async function openGame(phone, url) {
+  await phone.goto(url);
+  await firstFrame(phone);
+  return phone;
 }
 
-// The machine has no network: keep Chromium from trying to reach one.
-// `flags` go on Chromium's command line after those.
-export function launchBrowser(flags = []) {
-  return chromium.launch({
-    executablePath: onPath("chromium"),
-    args: [
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-      "--disable-quic",
-      ...flags,
-    ],
-  });
+export function firstFrame(phone) {
+  return phone.waitFor(() => document.documentElement.dataset.ready !== undefined);
 }
 
-// Opens the game and waits for its first frame. `problems` collects page
-// errors and console errors (a refused script or a CSP violation shows there).
-export async function openGame(context, url) {
-  const page = await context.newPage();
-  page.problems = [];
-  page.on("pageerror", (error) => page.problems.push(String(error)));
-  page.on("console", (message) => {
-    if (message.type() === "error") page.problems.push(message.text());
-  });
-  await page.goto(url);
-  await firstFrame(page);
-  return page;
+// Puts `settings` (an object, or the stored text itself) into the store of
+// the site at `url` before the game first runs there.
+export async function fillStore(phone, url, settings) {
+  // A page of the site that runs nothing (the service worker's source, shown
+  // as text): the store is the site's.
+  await phone.goto(new URL("sw.js", url).href);
+  await phone.evaluate(
+    ([key, text]) => localStorage.setItem(key, text),
+    [storeKey, typeof settings === "string" ? settings : JSON.stringify(settings)],
+  );
 }
 
-export function firstFrame(page) {
-  return page.waitForSelector("html[data-ready]", { state: "attached" });
+export function storedSettings(phone) {
+  return phone.evaluate((key) => JSON.parse(localStorage.getItem(key)), storeKey);
 }
 
-export function gameState(page) {
-  return page.evaluate(() => window.velquorState());
+export function gameState(phone) {
+  return phone.evaluate(() => window.velquorState());
 }
 
 // Waits until every cube of the board has been revealed.
-export async function allCubesShown(page) {
-  await page.waitForFunction(() => {
+export async function allCubesShown(phone) {
+  await phone.waitFor(() => {
     const { cubes } = window.velquorState();
     return cubes.length === 56 && cubes.every((cube) => cube.shown);
   });
-  return gameState(page);
+  return gameState(phone);
 }
 
 // The colour pattern of the givens: which cube shows which given colour.
@@ -138,23 +97,22 @@ export function givens(state) {
   return state.cubes.map((cube) => (cube.fixed ? cube.look : 0));
 }
 
-// Touch points through the DevTools protocol, in CSS pixels: `moves` is a list
-// of frames, each a list of [x, y] per finger; the fingers go down at the
-// first frame and up at the last.
-export async function touchPath(page, moves) {
-  const session = await page.context().newCDPSession(page);
-  const points = (frame) => frame.map(([x, y], id) => ({ x, y, id }));
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(moves[0]) });
-  for (const frame of moves.slice(1)) {
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(frame) });
-    await nextFrame(page);
-  }
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await session.detach();
-}
-
 // Resolves once the game has run the frame that what was sent to it asked
 // for (it runs frames only when something can change the screen).
-export async function nextFrame(page) {
-  await page.waitForFunction(() => !window.velquorState().frameAsked);
+export function nextFrame(phone) {
+  return phone.waitFor(() => !window.velquorState().frameAsked);
+}
+
+// Touch points in CSS pixels: `moves` is a list of frames, each a list of
+// [x, y] per finger; the fingers go down at the first frame and up at the
+// last, with a game frame between moves.
+export function touchPath(phone, moves) {
+  return phone.touchPath(moves, () => nextFrame(phone));
+}
+
+// No page error or console error so far, where the engine's client hears
+// them; elsewhere at least the page has not given up.
+export async function assertNoProblems(assert, phone) {
+  if (phone.problems) assert.deepEqual(phone.problems, []);
+  assert.equal(await phone.evaluate(() => "failed" in document.documentElement.dataset), false);
 }
