@@ -244,7 +244,22 @@ class SqliteStore final : public StoreFile {
   int readAll(StoreValues& values, int& skipped) {
     const int rc = readRows(values, skipped);
     // An odd table's rows are all read before its file is moved aside.
-    return oddShape_ && !isBusy(rc) ? startOverWith(values) : rc;
+    if (oddShape_ && !isBusy(rc)) return startOverWith("its settings table has another shape", values);
+    if (rc != SQLITE_OK) return rc;
+    // Saves find a key's row through the key's index; an index that points at
+    // another row than the table holds would send a save to the wrong key and
+    // report it done. The rows as the table holds them go on in a fresh store.
+    if (auto damage = integrityProblem()) return startOverWith("it is damaged: " + *damage, values);
+    return SQLITE_OK;
+  }
+
+  // The first thing SQLite's full check finds wrong with the file, if any.
+  std::optional<std::string> integrityProblem() {
+    Statement check(db_, "PRAGMA integrity_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db_);
+    std::string result = textAt(check.get(), 0);
+    if (result == "ok") return std::nullopt;
+    return result;
   }
 
   int readRows(StoreValues& values, int& skipped) {
@@ -262,9 +277,9 @@ class SqliteStore final : public StoreFile {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
-  // The odd table's readable values in a fresh store, the old file kept aside.
-  int startOverWith(StoreValues& values) {
-    StoreAttempt fresh = startAfresh("its settings table has another shape", values);
+  // The readable values in a fresh store, the old file kept aside.
+  int startOverWith(const std::string& reason, StoreValues& values) {
+    StoreAttempt fresh = startAfresh(reason, values);
     if (!fresh.done) return SQLITE_CANTOPEN;
     values = std::move(fresh.found);
     return SQLITE_OK;

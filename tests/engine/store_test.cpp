@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
@@ -157,6 +158,40 @@ TEST_F(StoreFileTest, ATableOfAnotherShapeOrAViewIsReadAndKeptAside) {
       aside += entry.path().filename().string().starts_with("settings.db.unreadable-");
     EXPECT_EQ(aside, 1);
   }
+}
+
+// A key's index entry that points at a row the table now holds under
+// another key (a file damaged on disk): saves would go to that row and say
+// they were done. The rows as the table holds them go on in a fresh store.
+TEST_F(StoreFileTest, AnIndexThatDisagreesWithItsTableIsKeptAsideWithItsRows) {
+  sql("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "INSERT INTO settings VALUES('Spelkeus', 40); INSERT INTO settings VALUES('AantalUitgespeeld', 3);");
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The table is the file's second page, its key index the third.
+  const std::size_t pageSize = 4096;
+  const std::size_t inTable = bytes.find("Spelkeus", pageSize);
+  ASSERT_LT(inTable, 2 * pageSize);
+  bytes.replace(inTable, 8, "Xpelkeus");
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+  {
+    SettingsStore store = open();
+    EXPECT_EQ(store.read("Xpelkeus"), 40);
+    EXPECT_EQ(store.read("AantalUitgespeeld"), 3);
+    store.write("Spelkeus", 7);
+    store.save();
+    EXPECT_TRUE(store.allSaved());
+  }
+  SettingsStore reopened = open();
+  EXPECT_EQ(reopened.read("Spelkeus"), 7);
+  EXPECT_EQ(reopened.read("Xpelkeus"), 40) << "the save did not land on another key's row";
+  EXPECT_EQ(reopened.read("AantalUitgespeeld"), 3);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.front().find("damaged"), std::string::npos) << log.front();
 }
 
 struct UnusablePath {
