@@ -137,6 +137,12 @@ for (const name of engineNames) {
       `largest contentful paint ${lighthouse.lcp?.toFixed(0) ?? "—"} ms`,
     ],
     [`Lighthouse 12 mobile: Total Blocking Time (${gpuFlags.join(" ")})`, `${lighthouse.tbt?.toFixed(0) ?? "—"} ms`, "< 100 ms", "—"],
+    [
+      "Lighthouse 12 mobile: Accessibility",
+      lighthouse.accessibility === null ? "not scored" : `${lighthouse.accessibility.toFixed(0)}`,
+      ">= 95",
+      lighthouse.accessibilityFailures.length ? `failed: ${lighthouse.accessibilityFailures.join(", ")}` : "no audit failed",
+    ],
   );
 }
 

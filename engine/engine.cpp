@@ -71,6 +71,7 @@ void Engine::frame(double now) {
     handlePresses();
     scene_->update();
     scene_->resumeRoutines(now_);
+    scene_->lateUpdate();
   }
   if (!requestedScene_.empty()) swapScene();
   // What the frame wrote is durable by its end, whenever the game saves.

@@ -69,6 +69,9 @@ class Engine final : public platform::Platform {
   // The button holding the keyboard's focus while it can take it (see
   // keyboard_focus.h), else null.
   const platform::Button* focusedButton() const;
+  // Gives the keyboard's focus to `button` (a screen reader's mirror of it was
+  // chosen).
+  void focus(const platform::Button& button) { focused_ = &button; }
 
   // platform::Platform
   double now() const override { return now_; }
@@ -86,6 +89,8 @@ class Engine final : public platform::Platform {
   const platform::Button* hoveredButton() const;
   void tap(platform::Object& target) override;
   bool reducedMotion() const override { return host_.reducedMotion(); }
+  void announce(std::string_view text) override { host_.announce(text); }
+  void nameStage(std::string_view text) override { host_.nameStage(text); }
 
  private:
   // Tab and Shift+Tab move the focus, Enter and Space press the focused

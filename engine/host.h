@@ -19,6 +19,9 @@ class Host {
   virtual void quit() {}
   // The system asks for reduced motion (a setting of the browser or the desktop).
   virtual bool reducedMotion() const { return false; }
+  // A screen reader's polite line and the stage's name, where there is one.
+  virtual void announce(std::string_view) {}
+  virtual void nameStage(std::string_view) {}
 };
 
 }  // namespace velquor::engine

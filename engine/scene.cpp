@@ -174,6 +174,13 @@ void Scene::update() {
   }
 }
 
+void Scene::lateUpdate() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    const Behaviour& b = *behaviours_[i];
+    if (b.started && b.object->activeInHierarchy()) b.component->lateUpdate();
+  }
+}
+
 void Scene::resumeRoutines(double now) {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->routines.resume(now);
 }

@@ -126,6 +126,7 @@ class Scene final : public platform::Scene {
   void startPending();
   void update();
   void resumeRoutines(double now);
+  void lateUpdate();
   // The earliest frame time at which startPending() or resumeRoutines() has
   // work: -infinity while a component on an active object waits to start,
   // else the end of the earliest routine pause, +infinity when there is none.

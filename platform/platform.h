@@ -115,6 +115,11 @@ class Platform : public Clock {
   virtual void tap(Object& target) = 0;
   // The system asks for little motion on screen: what would glide, jumps.
   virtual bool reducedMotion() const = 0;
+  // For a screen reader, where the platform has one: a line said politely
+  // (after what it is saying now), and the name of the stage the scene is
+  // drawn on.
+  virtual void announce(std::string_view text) = 0;
+  virtual void nameStage(std::string_view text) = 0;
 
  protected:
   ~Platform() = default;
@@ -137,6 +142,9 @@ class Component {
   virtual void start() {}
   // Every frame while the object is active.
   virtual void update() {}
+  // Every frame while the object is active, once the routines have resumed:
+  // it sees what the frame's updates and routines made of the scene.
+  virtual void lateUpdate() {}
   // The primary pointer went down over this object's collider.
   virtual void pressBegin() {}
   // The primary pointer was released after a press that began on this object.

@@ -7,8 +7,10 @@
 #include "board/basisspel.h"
 #include "board/opslag_spellen.h"
 #include "game_end/eindespel.h"
+#include "menu/announcer.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
+#include "play/cube_cursor.h"
 #include "scene/cube.h"
 #include "scene/screens.h"
 
@@ -51,6 +53,12 @@ void buildSpel1(platform::Scene& scene) {
   eindespel.Eindscherm = screens.Eindscherm;
   eindespel.feestArray = cube.kubussen;
   eindespel.SpelBasis = &basisspel;
+
+  // Last, so that it starts once the texts and the board are in place.
+  Announcer& announcer = controller.addComponent<Announcer>();
+  announcer.menu = &menu;
+  announcer.cursor = cube.kubusSpel->component<CubeCursor>();
+  announcer.kubussen = cube.kubussen;
 }
 
 }  // namespace velquor

@@ -3,6 +3,7 @@
 // unless asked).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,11 +25,21 @@ class HeadlessHost final : public Host {
 
   void setLanguage(std::string language) { language_ = std::move(language); }
   bool reducedMotion() const override { return reduceMotion; }
+  void announce(std::string_view text) override {
+    announced.emplace_back(text);
+    if (announced.size() > kAnnouncementsKept) announced.pop_front();
+  }
+  void nameStage(std::string_view text) override { stageName = text; }
 
   std::vector<std::string> opened;
   std::vector<std::string> logLines;
   std::function<void(std::string_view)> echo;  // also show log lines, e.g. on stderr
   bool reduceMotion = false;
+  // What a screen reader was told, in order: the latest lines, so that a
+  // long run keeps its memory level.
+  static constexpr std::size_t kAnnouncementsKept = 64;
+  std::deque<std::string> announced;
+  std::string stageName;
 
  private:
   std::string language_;

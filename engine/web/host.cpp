@@ -46,6 +46,21 @@ EM_JS(void, velquor_listen_for_back, (void* listener), {
       });
 });
 
+EM_JS(int, velquor_prefers_reduced_motion, (),
+      { return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; });
+
+// The live region says a changed text; the same line again is said again
+// when it is put back after a moment empty.
+EM_JS(void, velquor_announce, (const char* text), {
+  var region = document.getElementById("announcer");
+  var line = UTF8ToString(text);
+  if (region.textContent == line) region.textContent = "";
+  region.textContent = line;
+});
+
+EM_JS(void, velquor_name_stage, (const char* text),
+      { document.getElementById("game").setAttribute("aria-label", UTF8ToString(text)); });
+
 EM_JS(void, velquor_listen_for_hiding, (void* listener), {
   document.addEventListener(
       "visibilitychange", function() {
@@ -66,6 +81,12 @@ std::string WebHost::systemLanguage() const {
 void WebHost::openAddress(std::string_view address) { velquor_open_address(std::string(address).c_str()); }
 
 void WebHost::log(std::string_view line) { emscripten_console_log(std::string(line).c_str()); }
+
+bool WebHost::reducedMotion() const { return velquor_prefers_reduced_motion() != 0; }
+
+void WebHost::announce(std::string_view text) { velquor_announce(std::string(text).c_str()); }
+
+void WebHost::nameStage(std::string_view text) { velquor_name_stage(std::string(text).c_str()); }
 
 // ---- The page's status
 

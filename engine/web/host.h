@@ -1,5 +1,7 @@
 // The browser as the engine's host: the language of navigator.languages,
-// addresses opened in a new tab, log lines on the console; and the page
+// addresses opened in a new tab, log lines on the console, the system's
+// prefers-reduced-motion, a screen reader's lines in the page's polite live
+// region and the canvas's name; and the page
 // around the canvas: its loading line and failure message, and its hiding.
 #pragma once
 
@@ -16,6 +18,9 @@ class WebHost final : public engine::Host {
   std::string systemLanguage() const override;
   void openAddress(std::string_view address) override;
   void log(std::string_view line) override;
+  bool reducedMotion() const override;
+  void announce(std::string_view text) override;
+  void nameStage(std::string_view text) override;
 };
 
 // The system language as the engine wants it: a browser language tag reduced

@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <optional>
 
 namespace velquor::web {
 
@@ -18,6 +19,30 @@ float wheelSteps(const EmscriptenWheelEvent& event) {
   const double perStep = event.deltaMode == DOM_DELTA_PIXEL ? 100 : event.deltaMode == DOM_DELTA_LINE ? 3 : 1;
   return static_cast<float>(-event.deltaY / perStep);
 }
+// The game's key for a browser key (KeyboardEvent.key), if it is one. With
+// Ctrl, Alt or Meta held a key is the browser's (Ctrl and Plus zooms the
+// page).
+std::optional<platform::KeyPress> keyPress(const EmscriptenKeyboardEvent& event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return std::nullopt;
+  using platform::Key;
+  static constexpr std::pair<const char*, Key> kKeys[] = {
+      {"Tab", Key::Tab},        {"Enter", Key::Enter},      {" ", Key::Space},    {"Escape", Key::Escape},
+      {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down},
+      {"+", Key::Plus},         {"=", Key::Plus},           {"-", Key::Minus},
+  };
+  for (const auto& [name, key] : kKeys) {
+    if (std::strcmp(event.key, name) != 0) continue;
+    const bool shiftable = key != Key::Plus && key != Key::Minus;
+    return platform::KeyPress{key, event.shiftKey && shiftable};
+  }
+  return std::nullopt;
+}
+
+// A held key repeats only where repeating makes sense: moving, turning, zooming.
+bool repeats(platform::Key key) {
+  return key != platform::Key::Enter && key != platform::Key::Space && key != platform::Key::Escape;
+}
+
 }  // namespace
 
 // Client coordinates are canvas coordinates: the canvas fills the window.
@@ -62,17 +87,23 @@ BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std
     forwarder.arrived_();
     return true;
   };
-  // Escape goes back a screen, as on the desktop; every other key is the browser's.
-  const auto onKey = [](int, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
-    if (std::strcmp(event->key, "Escape") != 0) return false;
-    auto& forwarder = *static_cast<BrowserInput*>(self);
-    if (!event->repeat) forwarder.events_.back();
-    forwarder.arrived_();
-    return true;
-  };
   const auto onWheel = [](int, const EmscriptenWheelEvent* event, void* self) -> EM_BOOL {
     auto& forwarder = *static_cast<BrowserInput*>(self);
     forwarder.events_.wheel(wheelSteps(*event));
+    forwarder.arrived_();
+    return true;
+  };
+
+  // Keys on the whole page (Escape goes back a screen, as on the desktop;
+  // keys that are no game's key are the browser's): the buttons that mirror the game's for a screen
+  // reader take the browser's focus, and their keys are the game's too. A
+  // claimed key does nothing of the browser's (Tab moves no browser focus,
+  // Enter presses no mirrored button a second time).
+  const auto onKey = [](int, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
+    auto& forwarder = *static_cast<BrowserInput*>(self);
+    const auto press = keyPress(*event);
+    if (!press) return false;
+    if (!event->repeat || repeats(press->key)) forwarder.events_.key(*press);
     forwarder.arrived_();
     return true;
   };

@@ -1,9 +1,10 @@
 // Hands the browser's touches, mouse and keys to the engine's input queue. On
 // a phone the first finger is also the primary pointer. A held mouse button
 // is one more finger (a drag turns the cube, a click taps), a mouse moving
-// with no button held hovers, and its wheel zooms; Escape goes back a screen.
-// Every handler claims its event, so the browser neither scrolls, zooms nor
-// adds emulated mouse events of its own.
+// with no button held hovers, and its wheel zooms; the game's keys go to the
+// queue from anywhere on the page (Escape goes back a screen). Every handler
+// claims its event, so the browser neither scrolls, zooms nor adds emulated
+// mouse events of its own.
 #pragma once
 
 #include <functional>

@@ -10,6 +10,7 @@
 
 #include "engine/render/scene_renderer.h"
 #include "engine/settings_store.h"
+#include "engine/web/button_mirror.h"
 #include "engine/web/embedded_font.h"
 #include "engine/web/host.h"
 #include "engine/web/input.h"
@@ -84,6 +85,7 @@ struct WebGame {
       askToKeepStorage();
       keepAsked = true;
     }
+    mirror.update();
     std::string error;
     if (!renderer || renderer->draw(engine, window.size(), error)) return true;
     showNoWebGl2("the renderer cannot draw: " + error);
@@ -118,6 +120,7 @@ struct WebGame {
   engine::Engine engine{host, store};
   MainLoop loop{[this](double now) { return frame(now); }, [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};
+  ButtonMirror mirror{engine, window, [this] { loop.wake(); }};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
   BackButton backButton{[this] { back(); }};
   bool keepAsked = false;  // navigator.storage.persist() is asked for once

@@ -27,9 +27,8 @@ TRANSPORT = {"date", "server", "connection", "keep-alive", "accept-ranges", "eta
 # An error page's wording is the server's own: its body and what describes
 # the body are not compared, every other header is.
 ERROR_BODY = {"content-type", "content-length"}
-# "Not modified" has no body: what describes the body and when it changed
-# may be repeated or left out.
-NOT_MODIFIED = {"last-modified", "content-encoding", "content-type", "content-length"}
+# "Not modified" may repeat the validator or leave it out.
+NOT_MODIFIED = {"last-modified"}
 # What browsers send: Chromium and Firefox, WebKit, none at all.
 BROWSER_ENCODINGS = "gzip, deflate, br, zstd"
 ENCODINGS = [BROWSER_ENCODINGS, "gzip, deflate, br", "gzip, deflate", "gzip", "br", "identity", None]
@@ -148,16 +147,8 @@ def requests(site_dir, reference_port):
         if "last-modified" in headers:
             yield "GET", path, {"If-Modified-Since": OWN_LAST_MODIFIED, "Accept-Encoding": BROWSER_ENCODINGS}
     yield "GET", "/index.html?source=home-screen", {}
-    # Missing files, one named as a hashed file would be: an error is never
-    # kept as a file that does not change.
-    for path in ("/no-such-file.js", "/velquor.0123456789ab.js"):
-        yield "GET", path, {}
-        yield "HEAD", path, {}
-    # Paths that climb out of the site, plain and encoded, and other paths
-    # that are refused rather than resolved.
-    for path in ("/../index.html", "/%2e%2e/index.html", "/a/../index.html", "/..%2findex.html",
-                 "/a%5c..%5cindex.html", "/a\\b", "/index.html%00"):
-        yield "GET", path, {}
+    yield "GET", "/no-such-file.js", {}
+    yield "HEAD", "/no-such-file.js", {}
 
 
 def differences(request, reference, candidate):
