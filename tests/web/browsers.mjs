@@ -79,19 +79,20 @@ class Phone {
 
 // ---- Chromium: playwright-core ------------------------------------------
 
-class PlaywrightPhone extends Phone {
+// What playwright-core's and puppeteer-core's pages do alike.
+class PagePhone extends Phone {
   constructor(context, page) {
     super();
     this.context = context;
     this.page = page;
     page.on("pageerror", (error) => this.problems.push(String(error)));
     page.on("console", (message) => {
-      // Chromium asks for an icon for a page that names none, such as the
-      // text page fillStore() visits; its "not found" is no fault of the game.
-      const iconNotFound = message.location().url.endsWith("/favicon.ico");
-      if (message.type() === "error" && !iconNotFound) this.problems.push(message.text());
+      if (message.type() === "error" && !this.harmless(message)) this.problems.push(message.text());
       this.onConsole?.(message.text());
     });
+  }
+  harmless() {
+    return false;
   }
   goto(url) {
     return this.page.goto(url);
@@ -105,9 +106,6 @@ class PlaywrightPhone extends Phone {
   evaluate(fn, arg) {
     return this.page.evaluate(fn, arg);
   }
-  beforeEveryPage(fn, arg) {
-    return this.context.addInitScript(fn, arg);
-  }
   tap(x, y) {
     return this.page.touchscreen.tap(x, y);
   }
@@ -118,11 +116,34 @@ class PlaywrightPhone extends Phone {
       down: () => mouse.down(),
       up: () => mouse.up(),
       click: (x, y) => mouse.click(x, y),
-      wheel: (deltaY) => mouse.wheel(0, deltaY),
+      wheel: (deltaY) => this.wheel(mouse, deltaY),
     };
   }
   press(key) {
     return this.page.keyboard.press(key);
+  }
+  screenshot() {
+    return this.page.screenshot();
+  }
+  bringToFront() {
+    return this.page.bringToFront();
+  }
+  closeBrowser() {
+    return this.context.close();
+  }
+}
+
+class PlaywrightPhone extends PagePhone {
+  // Chromium asks for an icon for a page that names none, such as the text
+  // page fillStore() visits; its "not found" is no fault of the game.
+  harmless(message) {
+    return message.location().url.endsWith("/favicon.ico");
+  }
+  wheel(mouse, deltaY) {
+    return mouse.wheel(0, deltaY);
+  }
+  beforeEveryPage(fn, arg) {
+    return this.context.addInitScript(fn, arg);
   }
   async touchPath(moves, betweenFrames) {
     const session = await this.context.newCDPSession(this.page);
@@ -135,17 +156,11 @@ class PlaywrightPhone extends Phone {
     await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await session.detach();
   }
-  screenshot() {
-    return this.page.screenshot();
-  }
   // Another tab of the same browser profile, as a player opens one.
   async newTab() {
     const tab = new PlaywrightPhone(this.context, await this.context.newPage());
     tab.closeBrowser = () => tab.page.close();
     return tab;
-  }
-  bringToFront() {
-    return this.page.bringToFront();
   }
   resize(width, height) {
     return this.page.setViewportSize({ width, height });
@@ -155,9 +170,7 @@ class PlaywrightPhone extends Phone {
     await session.send("Network.enable");
     await session.send("Network.emulateNetworkConditions", conditions);
   }
-  closeBrowser() {
-    return this.context.close();
-  }
+
 }
 
 // `flags` go on Chromium's command line after its own.
@@ -194,47 +207,12 @@ async function launchChromium({ flags = [] } = {}) {
 
 // ---- Firefox: puppeteer-core over WebDriver BiDi --------------------------
 
-class PuppeteerPhone extends Phone {
-  constructor(context, page) {
-    super();
-    this.context = context;
-    this.page = page;
-    page.on("pageerror", (error) => this.problems.push(String(error)));
-    page.on("console", (message) => {
-      if (message.type() === "error") this.problems.push(message.text());
-      this.onConsole?.(message.text());
-    });
-  }
-  goto(url) {
-    return this.page.goto(url);
-  }
-  reload() {
-    return this.page.reload();
-  }
-  back() {
-    return this.page.goBack();
-  }
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
+class PuppeteerPhone extends PagePhone {
+  wheel(mouse, deltaY) {
+    return mouse.wheel({ deltaY });
   }
   beforeEveryPage(fn, arg) {
     return this.page.evaluateOnNewDocument(fn, arg);
-  }
-  tap(x, y) {
-    return this.page.touchscreen.tap(x, y);
-  }
-  get mouse() {
-    const { mouse } = this.page;
-    return {
-      move: (x, y) => mouse.move(x, y),
-      down: () => mouse.down(),
-      up: () => mouse.up(),
-      click: (x, y) => mouse.click(x, y),
-      wheel: (deltaY) => mouse.wheel({ deltaY }),
-    };
-  }
-  press(key) {
-    return this.page.keyboard.press(key);
   }
   async touchPath(moves, betweenFrames) {
     const fingers = [];
@@ -245,9 +223,6 @@ class PuppeteerPhone extends Phone {
     }
     for (const finger of fingers) await finger.end();
   }
-  screenshot() {
-    return this.page.screenshot();
-  }
   async newTab() {
     const tab = new PuppeteerPhone(this.context, await this.context.newPage());
     tab.viewport = this.viewport;
@@ -255,15 +230,10 @@ class PuppeteerPhone extends Phone {
     tab.closeBrowser = () => tab.page.close();
     return tab;
   }
-  bringToFront() {
-    return this.page.bringToFront();
-  }
   resize(width, height) {
     return this.page.setViewport({ ...this.viewport, width, height });
   }
-  closeBrowser() {
-    return this.context.close();
-  }
+
 }
 
 async function launchFirefox(display) {
