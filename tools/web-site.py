@@ -3,6 +3,10 @@
 
     tools/web-site.py SITE SW_TEMPLATE
 
+- The start-up script (boot.js) goes into the page itself, so that it runs
+  as the page is read, without waiting for a file; the page's policy
+  (<meta http-equiv="Content-Security-Policy">, its @INLINE_SCRIPTS@) lets
+  exactly the page's own scripts run, by the SHA-256 of each.
 - Every file but the page (index.html) is renamed NAME.HASH.EXT, HASH being
   the first 12 hex digits of the SHA-256 of its content after the names it
   mentions have been renamed too; so a file's name changes whenever it or
@@ -14,6 +18,7 @@
 - Beside each text or wasm file lie FILE.gz and FILE.br, compressed once
   here at the highest levels so that the server only picks one.
 """
+import base64
 import gzip
 import hashlib
 import json
@@ -24,6 +29,8 @@ import sys
 
 PAGE = "index.html"
 WORKER = "sw.js"
+INLINED = "boot.js"
+INLINE_SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 TEXT = {".html", ".css", ".js", ".webmanifest", ".json", ".svg"}
 COMPRESSED = TEXT | {".wasm"}
 
@@ -67,6 +74,29 @@ def name_by_content(site):
     return renamed
 
 
+def inline_start_up(site):
+    """Puts the start-up script into the page, in place of its <script src>."""
+    page, script = site / PAGE, site / INLINED
+    code = script.read_text()
+    if "</script" in code.lower():
+        sys.exit(f"web-site: {INLINED} cannot go into the page: it holds </script")
+    tag = f'<script src="{INLINED}"></script>'
+    text = page.read_text()
+    if tag not in text:
+        sys.exit(f"web-site: {PAGE} does not load {INLINED} with {tag}")
+    page.write_text(text.replace(tag, f"<script>{code}</script>"))
+    script.unlink()
+
+
+def allow_inline_scripts(text):
+    """Fills the page's policy with the hash of each script it holds."""
+    hashes = [
+        "'sha256-" + base64.b64encode(hashlib.sha256(code.encode()).digest()).decode() + "'"
+        for code in INLINE_SCRIPT.findall(text)
+    ]
+    return text.replace("@INLINE_SCRIPTS@", " ".join(hashes))
+
+
 def compress(path):
     content = path.read_bytes()
     packed = gzip.compress(content, compresslevel=9, mtime=0)
@@ -82,9 +112,10 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     site, template = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    inline_start_up(site)
     renamed = name_by_content(site)
     page = site / PAGE
-    text = rename_all(page.read_text(), renamed)
+    text = allow_inline_scripts(rename_all(page.read_text(), renamed))
     version = hashlib.sha256(text.encode()).hexdigest()[:16]
     page.write_text(text.replace("@VERSION@", version))
     files = ", ".join(json.dumps(name) for name in ["./", *sorted(renamed.values())])

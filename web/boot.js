@@ -1,9 +1,13 @@
-// Page start-up around the game (velquor.js). It runs before the rest of the
-// page is read, so that:
-// - the wasm is fetched and compiled from here, while velquor.js is still
-//   being read, and velquor.js instantiates that module rather than fetching
-//   its own; it is fetched once only (WebKit fetches a <link rel=preload>
-//   of it a second time, so there is none) and put in the offline cache;
+// Page start-up around the game (velquor.js). tools/web-site.py puts it into
+// the page itself, ahead of the style sheet, so that nothing waits for a file
+// before it runs and:
+// - the wasm is fetched and compiled from here while the page, its style and
+//   velquor.js are still being read, and velquor.js instantiates that module
+//   rather than fetching its own; it is fetched once only (WebKit fetches a
+//   <link rel=preload> of it a second time, so there is none) and put in the
+//   offline cache;
+// - the canvas's WebGL2 context is made before the page is first painted
+//   (velquorMakeContext, called from the page right after the canvas);
 // - <html lang> says the language the game shows;
 // - a start that fails (no WebGL2, the wasm or velquor.js not fetched, the
 //   wasm not compiled, an exception before the first frame) shows a short
@@ -93,6 +97,20 @@ const compiledWasm = fetch(wasmFile)
       : Promise.reject({ cause: "fetch", error: `${response.status} ${response.url}` }),
   );
 compiledWasm.catch(({ cause, error }) => velquorFailed(cause, String(error)));
+
+// Made while the wasm downloads, and before the first paint: the GPU's own
+// set-up, most of a context's cost (a quarter of a second here in a browser
+// that has not used WebGL yet), then holds no frame the page shows. The
+// drawing buffer is sized and asked for as the game's window
+// (engine/web/window.cpp) sizes it and asks, which then gets this context.
+function velquorMakeContext() {
+  const canvas = document.getElementById("game");
+  const box = canvas.getBoundingClientRect();
+  const ratio = Math.min(window.devicePixelRatio || 1, 2);
+  canvas.width = Math.max(1, Math.round(box.width * ratio));
+  canvas.height = Math.max(1, Math.round(box.height * ratio));
+  canvas.getContext("webgl2", { antialias: false, depth: false });
+}
 
 // The options velquor.js reads (app/web.cmake lets it read only these).
 var Module = {

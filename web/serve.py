@@ -39,20 +39,18 @@ TYPES = {
     ".txt": "text/plain; charset=utf-8",
 }
 
-# Only the game's own files, in no frame of another site.
-POLICY = "; ".join([
-    "default-src 'self'",
-    "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self'",
-    "img-src 'self'",
-    "connect-src 'self'",
-    "manifest-src 'self'",
-    "worker-src 'self'",
-    "object-src 'none'",
-    "base-uri 'none'",
-    "form-action 'none'",
-    "frame-ancestors 'none'",
-])
+# The page's own policy (only the game's own files; tools/web-site.py fills
+# in its scripts' hashes) and what only a header can say: in no frame of
+# another site.
+PAGE_POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">')
+
+
+def site_policy(site):
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
+        found = PAGE_POLICY.search(page.read())
+    own = found.group(1) if found else "default-src 'self'"
+    return f"{own}; frame-ancestors 'none'"
+
 
 HASHED_NAME = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")
 # Best first: brotli is the smaller where both are there.
@@ -82,7 +80,12 @@ class GameFiles(http.server.BaseHTTPRequestHandler):
     server_version = "velquor-serve"
     sys_version = ""
     protocol_version = "HTTP/1.1"
+    # The headers and the body go out in separate writes; with Nagle's
+    # algorithm the body of every answer after the first on a kept-alive
+    # connection waits for the browser's delayed ACK (40 ms here).
+    disable_nagle_algorithm = True
     site = "."
+    policy = ""  # site_policy(site)
 
     def do_GET(self):
         self.answer(send_body=True)
@@ -167,7 +170,7 @@ class GameFiles(http.server.BaseHTTPRequestHandler):
         if body is not None:  # "not modified" describes no body
             self.send_header("Content-Length", str(len(body)))
         self.send_header("X-Content-Type-Options", "nosniff")
-        self.send_header("Content-Security-Policy", POLICY)
+        self.send_header("Content-Security-Policy", self.policy)
         self.send_header("Referrer-Policy", "no-referrer")
         self.end_headers()
         if send_body and body:
@@ -183,7 +186,7 @@ def main():
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         print(f"serve: {args.site} holds no index.html (make web builds it)", file=sys.stderr)
         return 1
-    handler = type("SiteFiles", (GameFiles,), {"site": args.site})
+    handler = type("SiteFiles", (GameFiles,), {"site": args.site, "policy": site_policy(args.site)})
     with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:

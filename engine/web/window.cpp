@@ -50,7 +50,12 @@ void Window::fit() {
   if (size == size_ && ratio == pixelRatio_) return;
   size_ = size;
   pixelRatio_ = ratio;
-  emscripten_set_canvas_element_size(selector_.c_str(), static_cast<int>(size.x), static_cast<int>(size.y));
+  // Setting a canvas's size, even to the one it has, makes its drawing buffer
+  // again; the page has already sized it for the context it made early.
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(selector_.c_str(), &width, &height);
+  if (platform::Vec2(width, height) != size)
+    emscripten_set_canvas_element_size(selector_.c_str(), static_cast<int>(size.x), static_cast<int>(size.y));
   if (resized_) resized_(size_, pixelRatio_);
 }
 
@@ -69,7 +74,8 @@ platform::Vec2 Window::toCss(platform::Vec2 screen) const {
 // buffers with depth would be made before the page may go on (about 25 of a
 // bare page's 35 ms of context creation here), ours while the first frame is
 // worked out. The renderer needs no extension, and turning them all on costs
-// the first frame tens of ms.
+// the first frame tens of ms. The page (web/boot.js) has usually made the
+// context already, with these attributes; it is then the one returned.
 bool Window::makeWebGl2Context() const {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);

@@ -13,7 +13,8 @@
 
 namespace velquor::web {
 
-// The most drawing-buffer pixels to one CSS pixel.
+// The most drawing-buffer pixels to one CSS pixel (web/boot.js sizes the
+// canvas with it too, before the game runs).
 inline constexpr float kMostPixelRatio = 2;
 
 class Window {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packs a built site with tools/web-dist.sh and checks the tarball: one
 velquor-web-VERSION.tar.gz whose folder holds the site file for file and
-byte for byte, HOSTING.md and the nginx configuration. Leaves it unpacked in
+byte for byte, HOSTING.md and the nginx configuration (web/nginx.conf with
+the policy web/serve.py sends for the site). Leaves it unpacked in
 OUT_DIR/unpacked for the checks that serve it.
 
     dist_web_check.py SOURCE_DIR SITE_DIR VERSION OUT_DIR
@@ -43,8 +44,14 @@ def main(source_dir, site_dir, version, out_dir):
     if files_under(top) != sorted(expected):
         problems.append(f"the tarball holds {files_under(top)}, expected {sorted(expected)}")
     originals = {os.path.join("site", path): os.path.join(site_dir, path) for path in files_under(site_dir)}
-    originals.update({"HOSTING.md": os.path.join(source_dir, "docs/HOSTING.md"),
-                      "nginx.conf": os.path.join(source_dir, "web/nginx.conf")})
+    originals["HOSTING.md"] = os.path.join(source_dir, "docs/HOSTING.md")
+    sys.path.insert(0, os.path.join(source_dir, "web"))
+    import serve
+    with open(os.path.join(source_dir, "web/nginx.conf")) as template:
+        filled = template.read().replace("@POLICY@", serve.site_policy(site_dir))
+    with open(os.path.join(top, "nginx.conf")) as packed:
+        if packed.read() != filled:
+            problems.append("nginx.conf is not web/nginx.conf with the site's policy filled in")
     for packed, original in originals.items():
         if not os.path.exists(os.path.join(top, packed)):
             continue
@@ -52,7 +59,7 @@ def main(source_dir, site_dir, version, out_dir):
             problems.append(f"{packed} differs from {original}")
     if problems:
         return "\n".join(problems)
-    print(f"{made[0]}: the site ({len(originals) - 2} files), HOSTING.md and nginx.conf")
+    print(f"{made[0]}: the site ({len(originals) - 1} files), HOSTING.md and nginx.conf")
     return 0
 
 

@@ -93,7 +93,7 @@ const failures = [
   {
     cause: "webgl2",
     breakIt: (dir) =>
-      rewrite(dir, /^boot\..*\.js$/, (text) => `HTMLCanvasElement.prototype.getContext = () => null;\n${text}`),
+      rewrite(dir, /^velquor\..*\.js$/, (text) => `HTMLCanvasElement.prototype.getContext = () => null;\n${text}`),
     locale: "en-US",
     message: /needs WebGL2/,
     retry: "Retry",
@@ -183,8 +183,9 @@ test("Retry starts the game once the failure has passed", async () => {
 // ---- Updates
 
 // The plain files a site was made from: every hashed name back to its own,
-// in names and in the text files that mention them, the page's version left
-// open, the worker left out (tools/web-site.py makes it).
+// in names and in the text files that mention them, the page's version and
+// its scripts' hashes left open, the start-up script (the page's first) in
+// its own file again, the worker left out (tools/web-site.py makes it).
 function unhashedSite(dir, out) {
   const plain = (name) => name.replace(/\.[0-9a-f]{12}(\.[a-z0-9]+)$/, "$1");
   const names = readdirSync(dir).filter((name) => !/\.(br|gz)$/.test(name) && name !== "sw.js");
@@ -193,7 +194,13 @@ function unhashedSite(dir, out) {
     if (/\.(html|js|css|webmanifest)$/.test(name)) {
       let text = content.toString();
       for (const other of names) text = text.split(other).join(plain(other));
-      content = Buffer.from(text.replace(/data-version="[0-9a-f]{16}"/, 'data-version="@VERSION@"'));
+      text = text.replace(/data-version="[0-9a-f]{16}"/, 'data-version="@VERSION@"');
+      if (name === "index.html")
+        text = text.replace(/( 'sha256-[^']+')+/, " @INLINE_SCRIPTS@").replace(/<script>(.*?)<\/script>/s, (_, code) => {
+          writeFileSync(path.join(out, "boot.js"), code);
+          return '<script src="boot.js"></script>';
+        });
+      content = Buffer.from(text);
     }
     writeFileSync(path.join(out, plain(name)), content);
   }

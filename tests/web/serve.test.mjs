@@ -56,9 +56,14 @@ test("the page names its icons, manifest and scripts by their hashed names", () 
   const page = readFileSync(path.join(siteDir, "index.html"), "utf8");
   for (const name of hashedFiles.filter((file) => /\.(js|css|webmanifest)$/.test(file) || file.startsWith("apple-touch-icon")))
     assert.ok(page.includes(name), `index.html names ${name}`);
-  // The wasm is fetched by the start-up script, by its hashed name.
-  const boot = readFileSync(path.join(siteDir, hashedFiles.find((file) => /^boot\..*\.js$/.test(file))), "utf8");
-  assert.ok(boot.includes(hashedFiles.find((file) => file.endsWith(".wasm"))), "boot.js names the wasm");
+  // The wasm is fetched by the start-up script in the page, by its hashed
+  // name; the page's policy lets exactly its own scripts run.
+  assert.ok(!siteFiles.some((file) => file.startsWith("boot.")), "the start-up script is in the page");
+  const scripts = [...page.matchAll(/<script>(.*?)<\/script>/gs)].map(([, code]) => code);
+  assert.ok(scripts.some((code) => code.includes(hashedFiles.find((file) => file.endsWith(".wasm")))), "the page names the wasm");
+  const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page)[1];
+  const allowed = [...policy.matchAll(/'sha256-([^']+)'/g)].map(([, hash]) => hash);
+  assert.deepEqual(allowed, scripts.map((code) => createHash("sha256").update(code).digest("base64")));
   assert.match(page, /<html lang="en" data-version="[0-9a-f]{16}">/);
   assert.match(page, /<link rel="apple-touch-icon" sizes="180x180" href="apple-touch-icon\.[0-9a-f]{12}\.png">/);
   assert.match(page, /<noscript>.*needs JavaScript.*<\/noscript>/s);
