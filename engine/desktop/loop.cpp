@@ -71,7 +71,9 @@ class DesktopGame {
       const double now = seconds() - start_;
       if (quit_ || (!measuring() && (hidden_ || engine_.nextFrameDue() > now))) continue;
       engine_.frame(now);
-      if (std::string error; !renderer_.draw(engine_, window_.drawableSize(), error)) {
+      // The desktop renderer waits for its programs: a draw is drawn or failed.
+      if (std::string error;
+          renderer_.draw(engine_, window_.drawableSize(), error) != render::DrawResult::drawn) {
         host_.log("cannot draw: " + error);
         code = 1;
         break;

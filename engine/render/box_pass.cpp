@@ -114,8 +114,9 @@ BoxPass::~BoxPass() {
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-void BoxPass::init(bool desktopGl) {
-  program_.emplace(gl_, desktopGl, kVertexShader, kFragmentShader);
+void BoxPass::init(ProgramContext context) {
+  program_.emplace(gl_, context, kVertexShader, kFragmentShader);
+  program_->start();
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
   const auto mesh = cubeMesh();
@@ -140,11 +141,11 @@ void BoxPass::init(bool desktopGl) {
   gl_.BindVertexArray(0);
 }
 
-bool BoxPass::ready(std::string& error) {
-  if (instances_.empty() || uniformsFound_) return true;
-  if (!program_->ready(error)) {
-    error = "the cubes' program, " + error;
-    return false;
+Readiness BoxPass::ready(std::string& error) {
+  if (instances_.empty() || uniformsFound_) return Readiness::ready;
+  if (const Readiness built = program_->ready(error); built != Readiness::ready) {
+    if (built == Readiness::failed) error = "the cubes' program, " + error;
+    return built;
   }
   const GLuint program = program_->id();
   gl_.UseProgram(program);
@@ -153,7 +154,7 @@ bool BoxPass::ready(std::string& error) {
   light_ = gl_.GetUniformLocation(program, "uLight");
   eye_ = gl_.GetUniformLocation(program, "uEye");
   uniformsFound_ = true;
-  return true;
+  return Readiness::ready;
 }
 
 void BoxPass::collect(const engine::Scene& scene, const platform::Camera& camera) {

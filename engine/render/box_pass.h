@@ -22,14 +22,15 @@ class BoxPass {
   BoxPass& operator=(const BoxPass&) = delete;
   ~BoxPass();
 
-  // Makes the buffers; the shader program is built when first needed.
-  void init(bool desktopGl);
-  // Has the driver build the program ahead of need.
-  void startProgram() { program_->start(); }
-  // Gathers the frame's boxes and uploads them; ready() then has the program
-  // they need (false with the compiler's message), and draw() draws them.
+  // Makes the buffers and has the driver start building the program.
+  void init(ProgramContext context);
+  // Gathers the frame's boxes and uploads them; ready() then says whether
+  // the program they need is there (failed with the compiler's message),
+  // and draw() draws them.
   void prepare(const engine::Scene& scene);
-  bool ready(std::string& error);
+  Readiness ready(std::string& error);
+  // The frame has boxes to draw.
+  bool any() const { return !instances_.empty(); }
   void draw(const engine::Scene& scene, platform::Vec2 screen);
 
  private:

@@ -33,6 +33,7 @@ namespace velquor::render {
   X(DELETEPROGRAM, DeleteProgram)                                   \
   X(DELETERENDERBUFFERS, DeleteRenderbuffers)                       \
   X(DELETESHADER, DeleteShader)                                     \
+  X(DELETESYNC, DeleteSync)                                         \
   X(DELETETEXTURES, DeleteTextures)                                 \
   X(DELETEVERTEXARRAYS, DeleteVertexArrays)                         \
   X(DEPTHMASK, DepthMask)                                           \
@@ -41,6 +42,7 @@ namespace velquor::render {
   X(DRAWELEMENTSINSTANCED, DrawElementsInstanced)                   \
   X(ENABLE, Enable)                                                 \
   X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)               \
+  X(FENCESYNC, FenceSync)                                           \
   X(FLUSH, Flush)                                                   \
   X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer)               \
   X(FRONTFACE, FrontFace)                                           \
@@ -54,6 +56,7 @@ namespace velquor::render {
   X(GETPROGRAMIV, GetProgramiv)                                     \
   X(GETSHADERINFOLOG, GetShaderInfoLog)                             \
   X(GETSHADERIV, GetShaderiv)                                       \
+  X(GETSYNCIV, GetSynciv)                                           \
   X(GETUNIFORMLOCATION, GetUniformLocation)                         \
   X(INVALIDATEFRAMEBUFFER, InvalidateFramebuffer)                   \
   X(LINKPROGRAM, LinkProgram)                                       \

@@ -25,6 +25,11 @@ MultisampleTarget::~MultisampleTarget() {
   gl_.DeleteFramebuffers(1, &framebuffer_);
 }
 
+void MultisampleTarget::reserve(platform::Vec2 size) {
+  bind(size);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void MultisampleTarget::bind(platform::Vec2 size) {
   gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   const GLsizei width = std::clamp(static_cast<GLsizei>(size.x), 1, largest_);

@@ -18,8 +18,11 @@ class MultisampleTarget {
   MultisampleTarget& operator=(const MultisampleTarget&) = delete;
   ~MultisampleTarget();
 
+  // Has the GPU make the buffers at `size` (pixels) ahead of the first frame
+  // that needs them; the window's framebuffer stays bound.
+  void reserve(platform::Vec2 size);
   // Sends the following draws into the buffers, made again whenever `size`
-  // (pixels) differs from the last.
+  // differs from the last.
   void bind(platform::Vec2 size);
   // Copies the frame into the window's framebuffer, which is bound after it,
   // and lets the GPU drop the buffers' contents.

@@ -23,7 +23,6 @@ struct SceneRenderer::Passes {
   BoxPass boxes;
   WidgetPass widgets;
   std::optional<MultisampleTarget> multisampled;
-  int framesBegun = 0;  // counted up to the second, then left
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -45,11 +44,14 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const Rend
   renderer->passes_ = std::make_unique<Passes>(renderer->gl_, std::move(tiles));
   Passes& passes = *renderer->passes_;
   // The GPU's longest work first: it makes the buffers and the first frame's
-  // program while the caller goes on.
-  if (target.ownMultisampling) passes.multisampled.emplace(renderer->gl_).bind(target.drawable);
-  passes.widgets.init(target.desktopGl);
+  // program, then the others, while the caller goes on.
+  if (target.ownMultisampling) passes.multisampled.emplace(renderer->gl_).reserve(target.drawable);
+  const ProgramContext programs{.desktopGl = target.desktopGl, .checks = target.programChecks};
+  passes.widgets.init(programs);
   renderer->gl_.Flush();
-  passes.boxes.init(target.desktopGl);
+  passes.boxes.init(programs);
+  passes.widgets.startPrograms();
+  renderer->gl_.Flush();
   if (!passes.atlas.load(std::move(font))) {
     error = "the font is not a TrueType font";
     return nullptr;
@@ -57,31 +59,31 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const Rend
   return renderer;
 }
 
-bool SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
+DrawResult SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
   Passes& passes = *passes_;
-  if (passes.framesBegun < 2 && ++passes.framesBegun == 2) {
-    // The first frame is on its way: now the programs it did not need.
-    passes.boxes.startProgram();
-    passes.widgets.startPrograms();
-    gl_.Flush();
-  }
   const engine::Scene* scene = engine.scene();
-  // Laid out and uploaded before waiting for the shader programs, which the
-  // driver may still be compiling.
+  // Laid out and uploaded before asking for the shader programs, which the
+  // driver may still be building.
   if (scene) {
     passes.boxes.prepare(*scene);
     passes.widgets.prepare(engine);
   }
-  if (!passes.boxes.ready(error) || !passes.widgets.ready(error)) return false;
+  const Readiness boxes = passes.boxes.ready(error);
+  if (boxes == Readiness::failed) return DrawResult::failed;
+  const Readiness widgets = passes.widgets.ready(error);
+  if (widgets == Readiness::failed) return DrawResult::failed;
+  if (boxes == Readiness::building || widgets == Readiness::building) return DrawResult::programsBuilding;
   const Gl& gl = gl_;
-  if (passes.multisampled) passes.multisampled->bind(drawable);
+  // The window's framebuffer is bound between frames.
+  const bool smoothed = passes.multisampled && passes.boxes.any();
+  if (smoothed) passes.multisampled->bind(drawable);
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
   gl.DepthMask(GL_TRUE);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (scene) drawScene(engine, *scene);
-  if (passes.multisampled) passes.multisampled->resolve();
-  return true;
+  if (smoothed) passes.multisampled->resolve();
+  return DrawResult::drawn;
 }
 
 void SceneRenderer::drawScene(const engine::Engine& engine, const engine::Scene& scene) {

@@ -1,5 +1,7 @@
 #include "engine/render/shader_program.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <string_view>
 #include <utility>
 
@@ -35,13 +37,15 @@ bool compiled(const Gl& gl, GLuint shader, const char* kind, std::string& error)
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const Gl& gl, bool desktopGl, std::string vertexSource,
+ShaderProgram::ShaderProgram(const Gl& gl, ProgramContext context, std::string vertexSource,
                              std::string fragmentSource)
     : gl_(gl),
-      vertexSource_(forContext(std::move(vertexSource), desktopGl)),
-      fragmentSource_(forContext(std::move(fragmentSource), desktopGl)) {}
+      checks_(context.checks),
+      vertexSource_(forContext(std::move(vertexSource), context.desktopGl)),
+      fragmentSource_(forContext(std::move(fragmentSource), context.desktopGl)) {}
 
 ShaderProgram::~ShaderProgram() {
+  gl_.DeleteSync(linkFence_);
   dropShaders();
   gl_.DeleteProgram(program_);
 }
@@ -54,12 +58,33 @@ void ShaderProgram::start() {
   gl_.AttachShader(program_, vertex_);
   gl_.AttachShader(program_, fragment_);
   gl_.LinkProgram(program_);
+  if (checks_ == ProgramChecks::fence) linkFence_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-bool ShaderProgram::ready(std::string& error) {
-  if (linked_) return true;
+bool ShaderProgram::built() {
+  GLint done = GL_FALSE;
+  switch (checks_) {
+    case ProgramChecks::wait:
+      return true;
+    case ProgramChecks::completionStatus:
+      gl_.GetProgramiv(program_, GL_COMPLETION_STATUS_KHR, &done);
+      return done == GL_TRUE;
+    case ProgramChecks::fence:
+      if (!linkFence_) return true;
+      gl_.GetSynciv(linkFence_, GL_SYNC_STATUS, 1, nullptr, &done);
+      if (done != GL_SIGNALED) return false;
+      gl_.DeleteSync(linkFence_);
+      linkFence_ = nullptr;
+      return true;
+  }
+  return true;
+}
+
+Readiness ShaderProgram::ready(std::string& error) {
+  if (linked_) return Readiness::ready;
   if (failure_.empty()) {
     start();
+    if (!built()) return Readiness::building;
     GLint linked = GL_FALSE;
     gl_.GetProgramiv(program_, GL_LINK_STATUS, &linked);
     linked_ = linked == GL_TRUE;
@@ -71,10 +96,10 @@ bool ShaderProgram::ready(std::string& error) {
       failure_ = std::string("shader program: ") + log;
     }
     dropShaders();
-    if (linked_) return true;
+    if (linked_) return Readiness::ready;
   }
   error = failure_;
-  return false;
+  return Readiness::failed;
 }
 
 void ShaderProgram::dropShaders() {

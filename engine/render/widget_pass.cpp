@@ -46,7 +46,7 @@ out vec4 fragColour;
 )";
 
 // Shapes are triangles with their own rounded edges, smoothed by
-// multisampling. Plain shapes and text share one program, so that the first
+// multisampling where the frame is multisampled. Plain shapes and text share one program, so that the first
 // frame waits for one compile; the shaders stay free of branches, which a
 // software rasteriser pays for on every pixel.
 constexpr const char* kFlatMain = R"(
@@ -99,10 +99,10 @@ WidgetPass::~WidgetPass() {
   gl_.DeleteTextures(1, &texture_);
 }
 
-void WidgetPass::init(bool desktopGl) {
+void WidgetPass::init(ProgramContext context) {
   const char* const mains[kKinds] = {kFlatMain, kSwatchMain};
   for (int kind = 0; kind < kKinds; ++kind)
-    programs_[kind].shader.emplace(gl_, desktopGl, kVertexShader, kFragmentHead + std::string(mains[kind]));
+    programs_[kind].shader.emplace(gl_, context, kVertexShader, kFragmentHead + std::string(mains[kind]));
   programs_[kFlat].shader->start();
 
   gl_.GenVertexArrays(1, &vertexArray_);
@@ -128,14 +128,15 @@ void WidgetPass::startPrograms() {
   for (Program& program : programs_) program.shader->start();
 }
 
-bool WidgetPass::ready(std::string& error) {
+Readiness WidgetPass::ready(std::string& error) {
   for (const Run& run : runs_) {
     Program& program = programs_[run.kind];
     if (program.uniformsFound) continue;
-    if (!program.shader->ready(error)) {
-      error =
-          std::string(run.kind == kFlat ? "the shapes' and text's" : "the swatches'") + " program, " + error;
-      return false;
+    if (const Readiness built = program.shader->ready(error); built != Readiness::ready) {
+      if (built == Readiness::failed)
+        error = std::string(run.kind == kFlat ? "the shapes' and text's" : "the swatches'") + " program, " +
+                error;
+      return built;
     }
     const GLuint id = program.shader->id();
     program.screen = gl_.GetUniformLocation(id, "uScreen");
@@ -144,7 +145,7 @@ bool WidgetPass::ready(std::string& error) {
     if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kTilesUnit);
     program.uniformsFound = true;
   }
-  return true;
+  return Readiness::ready;
 }
 
 void WidgetPass::addRun(int kind, bool blend, std::size_t firstIndex) {

@@ -32,15 +32,16 @@ class WidgetPass {
   WidgetPass& operator=(const WidgetPass&) = delete;
   ~WidgetPass();
 
-  // Makes the buffers and the glyph texture, and starts building the shader
-  // programs of plain shapes and text; the swatches' is built when needed.
-  void init(bool desktopGl);
-  // Has the driver build every program ahead of need.
+  // Makes the buffers and the glyph texture, and has the driver start
+  // building the program of plain shapes and text, which a first frame needs.
+  void init(ProgramContext context);
+  // Has the driver start building the other programs ahead of need.
   void startPrograms();
-  // Lays out and uploads the frame's widgets; ready() then has the programs
-  // they need (false with the compiler's message), and draw() draws them.
+  // Lays out and uploads the frame's widgets; ready() then says whether the
+  // programs they need are there (failed with the compiler's message), and
+  // draw() draws them.
   void prepare(const engine::Engine& engine);
-  bool ready(std::string& error);
+  Readiness ready(std::string& error);
   void draw(platform::Vec2 screen);
 
  private:

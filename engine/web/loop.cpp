@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <cmath>
 #include <memory>
@@ -26,13 +27,33 @@ constexpr const char* kCanvas = "#game";
 constexpr const char* kStoreKey = "velquor.settings";
 // How long before a due frame the loop starts waiting in animation frames.
 constexpr double kAnimationFramesAhead = 0.1;
+// How long the first frame's drawing is tried task after task; after that
+// (a driver that takes this long will take longer) once an animation frame.
+constexpr double kFirstDrawingTriedInTasks = 0.5;
+
+// Runs `method` of `self` in a task of its own, queued after those waiting:
+// a zero-delay macrotask (a timer is no such thing: browsers hold nested
+// timers back by milliseconds). Start-up goes in pieces this short, so that
+// the page answers in between, and none waits for an animation frame.
+template <auto method, typename T>
+void inNextTask(T* self) {
+  emscripten_set_immediate([](void* object) { (static_cast<T*>(object)->*method)(); }, self);
+}
 
 // The renderer on the canvas's current WebGL2 context; null, with the page
-// saying why, when it cannot draw there.
+// saying why, when it cannot draw there. The browser builds shader programs
+// in its GPU process: the renderer asks whether they are built rather than
+// waiting for them, through KHR_parallel_shader_compile where the browser
+// offers it, else through fences.
 std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const render::TileSet& tiles) {
+  const render::ProgramChecks checks =
+      emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "KHR_parallel_shader_compile")
+          ? render::ProgramChecks::completionStatus
+          : render::ProgramChecks::fence;
   std::string error;
   auto renderer = render::SceneRenderer::create(
-      webGlFunction, {.ownMultisampling = true, .drawable = window.size()}, embeddedFont(), tiles, error);
+      webGlFunction, {.ownMultisampling = true, .drawable = window.size(), .programChecks = checks},
+      embeddedFont(), tiles, error);
   if (!renderer) showNoWebGl2("the renderer cannot start: " + error);
   return renderer;
 }
@@ -45,15 +66,24 @@ std::unique_ptr<render::SceneRenderer> makeContextAndRenderer(const Window& wind
   return nullptr;
 }
 
-// Everything the page runs, made once and kept until the page goes; the
-// frame loop starts only when there is a renderer.
+// Everything the page runs, made once and kept until the page goes. It
+// starts in tasks of its own (run()); the frame loop starts only when there
+// is a renderer.
 struct WebGame {
   explicit WebGame(const engine::GameDescription& description)
       : game(description),
         store(
             openStoreFile(kStoreKey, [this](auto line) { log(line); }), [this](auto line) { log(line); },
             game.mergeSaves) {
-    if (!renderer) return;
+    inNextTask<&WebGame::startRenderer>(this);
+  }
+
+  void startRenderer() {
+    renderer = makeContextAndRenderer(window, game.tiles);
+    if (renderer) inNextTask<&WebGame::startGame>(this);
+  }
+
+  void startGame() {
     window.onResize([this](platform::Vec2 size, float ratio) {
       engine.resize(size, ratio);
       loop.wake();
@@ -72,24 +102,37 @@ struct WebGame {
     loop.start();
   }
 
-  bool frame(double now) {
+  // False when the frame is not to be drawn: the page reloads into an update.
+  bool update(double now) {
     const int scenesBefore = engine.scenesBuilt();
     engine.frame(now);
     // A scene reload (a new puzzle, a restart, a pick) is the moment for an
     // update: nothing of a puzzle is lost.
     if (scenesBefore > 0 && engine.scenesBuilt() != scenesBefore) {
       store.save();
-      if (takeUpdate()) return true;
+      if (takeUpdate()) return false;
     }
     if (!keepAsked && !game.finishedKey.empty() && store.read(game.finishedKey) > 0) {
       askToKeepStorage();
       keepAsked = true;
     }
     mirror.update();
+    return true;
+  }
+
+  DrawOutcome draw() {
+    if (!renderer) return DrawOutcome::skipped;
     std::string error;
-    if (!renderer || renderer->draw(engine, window.size(), error)) return true;
+    switch (renderer->draw(engine, window.size(), error)) {
+      case render::DrawResult::drawn:
+        return DrawOutcome::drawn;
+      case render::DrawResult::programsBuilding:
+        return DrawOutcome::pending;
+      case render::DrawResult::failed:
+        break;
+    }
     showNoWebGl2("the renderer cannot draw: " + error);
-    return false;
+    return DrawOutcome::failed;
   }
 
   // The phone's Back reaches the game as the platform's Back; what a puzzle
@@ -111,14 +154,15 @@ struct WebGame {
   // Sized before the context is made, so the browser allocates one drawing
   // buffer rather than a small one and then the real one.
   Window window{kCanvas};
-  // Made before the rest, so that the GPU makes the renderer's buffers and
-  // first shader program while the game is set up.
-  std::unique_ptr<render::SceneRenderer> renderer = makeContextAndRenderer(window, game.tiles);
+  // Made in the first task, before the game is set up, so that the GPU
+  // makes the renderer's buffers and shader programs meanwhile.
+  std::unique_ptr<render::SceneRenderer> renderer;
   WebHost host;
   engine::SettingsStore store;
   OtherTabs otherTabs{kStoreKey, store};
   engine::Engine engine{host, store};
-  MainLoop loop{[this](double now) { return frame(now); }, [this] { return engine.nextFrameDue(); }};
+  MainLoop loop{[this](double now) { return update(now); }, [this] { return draw(); },
+                [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};
   ButtonMirror mirror{engine, window, [this] { loop.wake(); }};
   WhenPageHides saveWhenHidden{[this] { store.save(); }};
@@ -130,8 +174,8 @@ struct WebGame {
 }  // namespace
 
 int run(const engine::GameDescription& game) {
-  const auto* running = new WebGame(game);  // lives as long as the page
-  return running->renderer ? 0 : 1;
+  new WebGame(game);  // lives as long as the page
+  return 0;
 }
 
 // ---- The frame loop
@@ -140,12 +184,26 @@ namespace {
 double seconds() { return emscripten_get_now() / 1000.0; }
 }  // namespace
 
-MainLoop::MainLoop(std::function<bool(double)> frame, std::function<double()> nextDue)
-    : frame_(std::move(frame)), nextDue_(std::move(nextDue)) {}
+MainLoop::MainLoop(std::function<bool(double)> update, std::function<DrawOutcome()> draw,
+                   std::function<double()> nextDue)
+    : update_(std::move(update)), draw_(std::move(draw)), nextDue_(std::move(nextDue)) {}
 
 void MainLoop::start() {
   started_ = true;
-  step();
+  inNextTask<&MainLoop::runFirstFrame>(this);
+}
+
+void MainLoop::runFirstFrame() {
+  if (framesRun_ == 0) update();  // unless an animation frame ran it first
+  firstDrawingTriedUntil_ = seconds() + kFirstDrawingTriedInTasks;
+  inNextTask<&MainLoop::drawFirstFrame>(this);
+}
+
+void MainLoop::drawFirstFrame() {
+  if (drawDue_) draw();
+  if (drawDue_ && framesDrawn_ == 0 && !ended_ && seconds() < firstDrawingTriedUntil_)
+    return inNextTask<&MainLoop::drawFirstFrame>(this);
+  schedule();
 }
 
 void MainLoop::wake() {
@@ -157,29 +215,51 @@ void MainLoop::wake() {
       [](double, void* self) -> EM_BOOL {
         auto& loop = *static_cast<MainLoop*>(self);
         loop.frameAsked_ = false;
-        if (loop.nextDue_() <= seconds())
-          loop.step();
-        else
-          loop.schedule();
+        loop.animationFrame();
         return false;
       },
       this);
 }
 
-void MainLoop::step() {
-  if (!frame_(seconds())) {
-    ended_ = true;
-    return;
-  }
-  if (++frames_ == 1) showFirstFrameDrawn();
+void MainLoop::animationFrame() {
+  if (nextDue_() <= seconds()) update();
+  if (drawDue_) draw();
   schedule();
 }
 
-// A pause shorter than a few frames (the reveal's) is waited out in animation
-// frames that draw nothing, so that it ends at the first one after its time,
-// as a routine's pause should; a longer one in a timer, which may fire late
-// on a busy page, set to wake the loop that much early.
+void MainLoop::update() {
+  ++framesRun_;
+  if (update_(seconds())) drawDue_ = true;
+}
+
+void MainLoop::draw() {
+  switch (draw_()) {
+    case DrawOutcome::drawn:
+      drawDue_ = false;
+      if (++framesDrawn_ == 1) showFirstFrameDrawn();
+      return;
+    case DrawOutcome::skipped:
+      drawDue_ = false;
+      return;
+    case DrawOutcome::pending:
+      return;
+    case DrawOutcome::failed:
+      drawDue_ = false;
+      ended_ = true;
+      return;
+  }
+}
+
+// A pending drawing is tried again in the next animation frame. A pause
+// shorter than a few frames (the reveal's) is waited out in animation frames
+// that draw nothing, so that it ends at the first one after its time, as a
+// routine's pause should; a longer one in a timer, which may fire late on a
+// busy page, set to wake the loop that much early.
 void MainLoop::schedule() {
+  if (ended_) return;
+  if (timer_) emscripten_clear_timeout(timer_);
+  timer_ = 0;
+  if (drawDue_) return wake();
   const double wait = nextDue_() - seconds();
   if (wait <= kAnimationFramesAhead) return wake();
   if (!std::isfinite(wait)) return;

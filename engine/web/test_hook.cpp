@@ -44,8 +44,8 @@ TestHook::TestHook(const engine::Engine& engine, const Window& window, const Mai
 
 const char* TestHook::stateJson() {
   const platform::Vec2 size = window_.size();
-  const std::string frames = std::to_string(loop_.framesDrawn());
-  json_ = "{\"frames\":" + frames + ",\"drawn\":" + frames +
+  json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) +
+          ",\"drawn\":" + std::to_string(loop_.framesDrawn()) +
           ",\"frameAsked\":" + boolean(loop_.frameAsked()) + ",\"size\":[" + number(size.x) + "," +
           number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
           engine_.systemLanguage() + "\",\"drawing\":" + boolean(drawing_()) +

@@ -1,9 +1,11 @@
 // window.velquorState(): a small read-only view of the running game for the
 // browser tests and the figures script. It returns an object:
 //   frames      frames run so far
-//   drawn       frames the renderer has drawn so far: the same, as the loop
-//               runs a frame only to draw it (none while the game is still)
-//   frameAsked  true while the loop waits for an animation frame to run one
+//   drawn       frames the renderer has drawn so far (none while the game is
+//               still); fewer than run while the GL context is lost or a
+//               frame waits for its shader programs
+//   frameAsked  true while the loop waits for an animation frame to run one,
+//               or for a frame's drawing
 //   size        [width, height] of the canvas's drawing buffer, device pixels
 //   pixelRatio  drawing-buffer pixels to a CSS pixel (devicePixelRatio, at most 2)
 //   language    the system language the game is told (two letters or "")

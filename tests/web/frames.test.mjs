@@ -1,7 +1,8 @@
 // Frames on demand in the engine VELQUOR_BROWSER names: a still game draws
 // nothing and draws again on a touch, a drag, a resize and when the rules
-// screen's time is due; and gestures measure in CSS pixels whatever the
-// device pixel ratio.
+// screen's time is due; a frame whose shader programs are still being built
+// is not drawn, and is drawn once they are; and gestures measure in CSS
+// pixels whatever the device pixel ratio.
 import assert from "node:assert/strict";
 import { after, afterEach, test } from "node:test";
 
@@ -11,6 +12,7 @@ import {
   closeEveryPhone,
   engineUnderTest,
   fillStore,
+  firstFrame,
   gameState,
   launchEngine,
   nextFrame,
@@ -100,6 +102,95 @@ test("a first run draws the rules screen when its time is due, and nothing betwe
   assert.equal(settled[0].drawn, settled.at(-1).drawn, "and nothing after it");
   await phone.close();
 });
+
+// Makes the page's WebGL say that no shader program is built yet, whichever
+// way the game asks (KHR_parallel_shader_compile's completion status, or a
+// fence after the link), until window.buildProgramsNow() is called; counts
+// the questions in window.buildChecks.
+function holdProgramBuilds() {
+  let held = true;
+  window.buildChecks = 0;
+  window.buildProgramsNow = () => {
+    held = false;
+  };
+  const completionStatus = 0x91b1;
+  const { getProgramParameter, getSyncParameter } = WebGL2RenderingContext.prototype;
+  WebGL2RenderingContext.prototype.getProgramParameter = function (program, name) {
+    if (name !== completionStatus) return getProgramParameter.call(this, program, name);
+    window.buildChecks++;
+    return !held && getProgramParameter.call(this, program, name);
+  };
+  WebGL2RenderingContext.prototype.getSyncParameter = function (sync, name) {
+    if (name !== this.SYNC_STATUS) return getSyncParameter.call(this, sync, name);
+    window.buildChecks++;
+    return held ? this.UNSIGNALED : getSyncParameter.call(this, sync, name);
+  };
+}
+
+const buildChecks = (phone) => phone.evaluate(() => window.buildChecks);
+
+test("a frame whose shader programs are still being built is not drawn, and is drawn once they are", async () => {
+  const phone = await resumedGame();
+  const { cubes } = await allCubesShown(phone);
+  const free = cubes.findIndex((c) => !c.fixed && c.front);
+  await nextFrame(phone);
+  // A context given back after a loss has every program built anew.
+  await phone.evaluate(holdProgramBuilds);
+  await phone.evaluate(() => {
+    window.loseContext = document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
+    window.loseContext.loseContext();
+  });
+  await phone.waitFor(() => window.velquorState().drawing === false);
+  await phone.evaluate(() => window.loseContext.restoreContext());
+  await phone.waitFor(() => window.velquorState().drawing === true);
+  const held = await gameState(phone);
+  const checks = await buildChecks(phone);
+
+  // The game goes on meanwhile: a tap colours a cube, though nothing is drawn.
+  await phone.tap(cubes[free].x, cubes[free].y);
+  await phone.waitFor((n) => window.velquorState().cubes[n].look === 1, free);
+  await sleep(300);
+  const waiting = await gameState(phone);
+  assert.ok(waiting.frames > held.frames, "the tap's frame ran");
+  assert.equal(waiting.drawn, held.drawn, "nothing was drawn");
+  assert.equal(waiting.frameAsked, true, "the loop still waits to draw");
+  assert.ok((await buildChecks(phone)) > checks + 5, "asked again frame after frame");
+
+  await phone.evaluate(() => window.buildProgramsNow());
+  await drawsAgain(phone, held.drawn);
+  await drawsNothingWhileStill(phone);
+  await assertNoProblems(assert, phone);
+  await phone.close();
+});
+
+test(
+  "the page shows the game as started only when its first frame is drawn",
+  { skip: !engine.can.beforeEveryPage && "WebKitWebDriver can run no script before the page's own" },
+  async () => {
+    const phone = await engine.newPhone();
+    await phone.beforeEveryPage(holdProgramBuilds);
+    await phone.goto(server.url);
+    await phone.waitFor(() => window.velquorState?.().frames >= 1 && window.buildChecks > 5);
+    await sleep(300);
+    assert.equal((await gameState(phone)).drawn, 0);
+    assert.deepEqual(
+      await phone.evaluate(() => [
+        "ready" in document.documentElement.dataset,
+        performance.getEntriesByName("velquor-first-frame").length,
+      ]),
+      [false, 0],
+      "the page waits for the first frame",
+    );
+
+    await phone.evaluate(() => window.buildProgramsNow());
+    await firstFrame(phone);
+    const { drawn } = await gameState(phone);
+    assert.ok(drawn >= 1, "the first frame is drawn");
+    assert.equal(await phone.evaluate(() => performance.getEntriesByName("velquor-first-frame").length), 1);
+    await assertNoProblems(assert, phone);
+    await phone.close();
+  },
+);
 
 for (const pixelRatio of [1, 3]) {
   // MiniBrowser's page has the display's pixel ratio, 1 on Xvfb.
