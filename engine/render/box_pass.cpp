@@ -116,7 +116,6 @@ BoxPass::~BoxPass() {
 
 void BoxPass::init(ProgramContext context) {
   program_.emplace(gl_, context, kVertexShader, kFragmentShader);
-  program_->start();
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
   const auto mesh = cubeMesh();

@@ -22,8 +22,10 @@ class BoxPass {
   BoxPass& operator=(const BoxPass&) = delete;
   ~BoxPass();
 
-  // Makes the buffers and has the driver start building the program.
+  // Makes the buffers; the shader program is built when first needed.
   void init(ProgramContext context);
+  // Has the driver build the program ahead of need.
+  void startProgram() { program_->start(); }
   // Gathers the frame's boxes and uploads them; ready() then says whether
   // the program they need is there (failed with the compiler's message),
   // and draw() draws them.

@@ -23,7 +23,17 @@ struct SceneRenderer::Passes {
   BoxPass boxes;
   WidgetPass widgets;
   std::optional<MultisampleTarget> multisampled;
+  int framesBegun = 0;  // counted up to the second, then left
 };
+
+namespace {
+// The programs a first frame does not need.
+void startLaterPrograms(BoxPass& boxes, WidgetPass& widgets, const Gl& gl) {
+  boxes.startProgram();
+  widgets.startPrograms();
+  gl.Flush();
+}
+}  // namespace
 
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
@@ -44,14 +54,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const Rend
   renderer->passes_ = std::make_unique<Passes>(renderer->gl_, std::move(tiles));
   Passes& passes = *renderer->passes_;
   // The GPU's longest work first: it makes the buffers and the first frame's
-  // program, then the others, while the caller goes on.
+  // program while the caller goes on.
   if (target.ownMultisampling) passes.multisampled.emplace(renderer->gl_).reserve(target.drawable);
   const ProgramContext programs{.desktopGl = target.desktopGl, .checks = target.programChecks};
   passes.widgets.init(programs);
   renderer->gl_.Flush();
   passes.boxes.init(programs);
-  passes.widgets.startPrograms();
-  renderer->gl_.Flush();
+  // A driver that is asked whether a program is built builds the others
+  // while the game starts; one that builds as it is asked (the desktop's)
+  // would hold the first frame back by them, so they start at the second.
+  if (target.programChecks != ProgramChecks::wait) {
+    startLaterPrograms(passes.boxes, passes.widgets, renderer->gl_);
+    passes.framesBegun = 2;
+  }
   if (!passes.atlas.load(std::move(font))) {
     error = "the font is not a TrueType font";
     return nullptr;
@@ -61,6 +76,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const Rend
 
 DrawResult SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 drawable, std::string& error) {
   Passes& passes = *passes_;
+  // The first frame is on its way: now the programs it did not need.
+  if (passes.framesBegun < 2 && ++passes.framesBegun == 2)
+    startLaterPrograms(passes.boxes, passes.widgets, gl_);
   const engine::Scene* scene = engine.scene();
   // Laid out and uploaded before asking for the shader programs, which the
   // driver may still be building.

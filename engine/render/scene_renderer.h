@@ -1,9 +1,9 @@
 // The renderer every backend shares: each frame it clears the screen, draws
 // the scene's boxes with depth testing, then its widgets on top. It uses only
-// GL ES 3.0 / WebGL2 functions, loaded through the backend's loader. Every
-// shader program is started at creation, so that the driver builds them while
-// the game starts; unless its checks wait (ProgramChecks), a frame whose
-// programs are not built yet is not drawn, rather than waiting for them.
+// GL ES 3.0 / WebGL2 functions, loaded through the backend's loader. Unless
+// its checks wait (ProgramChecks), every shader program is started at
+// creation, so that the driver builds them while the game starts, and a frame
+// whose programs are not built yet is not drawn, rather than waiting for them.
 #pragma once
 
 #include <memory>
@@ -44,7 +44,8 @@ class SceneRenderer {
  public:
   // Null with the reason in `error` when a GL function, the font (TrueType
   // bytes) or the game's tiles are missing. The driver starts on the first
-  // frame's shader program first.
+  // frame's shader program first; where the checks wait, on the others when
+  // the second frame begins.
   static std::unique_ptr<SceneRenderer> create(GlLoader loader, const RenderTarget& target,
                                                std::vector<unsigned char> font, TileSet tiles,
                                                std::string& error);

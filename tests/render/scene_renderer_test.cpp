@@ -141,9 +141,22 @@ struct SceneRendererTest : ::testing::Test {
   engine::VirtualClock clock{engine};
 };
 
-TEST_F(SceneRendererTest, EveryProgramStartsAtCreation) {
-  create({});
-  EXPECT_EQ(fake.programsLinked, 3) << "the shapes' and text's, the swatches' and the cubes'";
+TEST_F(SceneRendererTest, EveryProgramStartsAtCreationWhereFramesAskWhetherBuilt) {
+  for (const ProgramChecks checks : {ProgramChecks::completionStatus, ProgramChecks::fence}) {
+    fake = {};
+    create({.programChecks = checks});
+    EXPECT_EQ(fake.programsLinked, 3) << "the shapes' and text's, the swatches' and the cubes'";
+  }
+}
+
+TEST_F(SceneRendererTest, WhereChecksWaitTheFirstFrameWaitsForItsProgramOnly) {
+  showScene(false);
+  auto renderer = create({});
+  EXPECT_EQ(fake.programsLinked, 1) << "the shapes' and text's";
+  EXPECT_EQ(draw(*renderer), DrawResult::drawn);
+  EXPECT_EQ(fake.programsLinked, 1);
+  EXPECT_EQ(draw(*renderer), DrawResult::drawn);
+  EXPECT_EQ(fake.programsLinked, 3) << "the others once the first frame is on its way";
 }
 
 TEST_F(SceneRendererTest, AFrameWhoseProgramsAreBuildingIsDrawnOnceTheyAreBuilt) {
