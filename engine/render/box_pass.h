@@ -32,7 +32,6 @@ class BoxPass {
   void prepare(const engine::Scene& scene);
   Readiness ready(std::string& error);
   // The frame has boxes to draw.
-  bool any() const { return !instances_.empty(); }
   void draw(const engine::Scene& scene, platform::Vec2 screen);
 
  private:

@@ -93,14 +93,13 @@ DrawResult SceneRenderer::draw(const engine::Engine& engine, platform::Vec2 draw
   if (boxes == Readiness::building || widgets == Readiness::building) return DrawResult::programsBuilding;
   const Gl& gl = gl_;
   // The window's framebuffer is bound between frames.
-  const bool smoothed = passes.multisampled && passes.boxes.any();
-  if (smoothed) passes.multisampled->bind(drawable);
+  if (passes.multisampled) passes.multisampled->bind(drawable);
   gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   gl.ClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
   gl.DepthMask(GL_TRUE);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (scene) drawScene(engine, *scene);
-  if (smoothed) passes.multisampled->resolve();
+  if (passes.multisampled) passes.multisampled->resolve();
   return DrawResult::drawn;
 }
 

@@ -21,10 +21,9 @@ namespace velquor::render {
 struct RenderTarget {
   bool desktopGl = false;  // a GL 3.3 core context, not GLES
   // For a window whose framebuffer is plain RGBA8 (a browser canvas asked
-  // for no antialiasing): the renderer smooths the boxes' edges with
-  // multisampled buffers of its own, made at once at `drawable` pixels, the
-  // first frame's. A frame without boxes is drawn straight into the window's
-  // framebuffer: a resolve costs a software rasteriser more than the frame.
+  // for no antialiasing): the renderer smooths edges (the boxes', the
+  // widgets' rounded corners) with multisampled buffers of its own, made at
+  // once at `drawable` pixels, the first frame's.
   bool ownMultisampling = false;
   platform::Vec2 drawable{1, 1};
   // How the renderer learns that a shader program is built.

@@ -46,7 +46,7 @@ out vec4 fragColour;
 )";
 
 // Shapes are triangles with their own rounded edges, smoothed by
-// multisampling where the frame is multisampled. Plain shapes and text share one program, so that the first
+// multisampling. Plain shapes and text share one program, so that the first
 // frame waits for one compile; the shaders stay free of branches, which a
 // software rasteriser pays for on every pixel.
 constexpr const char* kFlatMain = R"(

@@ -2,9 +2,9 @@
 // every shader program starts at creation; where the renderer asks whether
 // programs are built (KHR_parallel_shader_compile, or a fence after each
 // link), a frame whose programs are not built is not drawn and is drawn once
-// they are; elsewhere a frame waits for them; a frame without boxes
-// never touches the multisampled buffers, a frame with boxes is drawn into
-// them and resolved.
+// they are; elsewhere a frame waits for them; with multisampled buffers of
+// its own, every frame, with boxes or only widgets, is drawn into them and
+// resolved.
 #include "engine/render/scene_renderer.h"
 
 #include <GLES2/gl2ext.h>
@@ -187,7 +187,7 @@ TEST_F(SceneRendererTest, WhereChecksWaitAFrameWaitsForItsPrograms) {
   EXPECT_EQ(fake.draws, 2);
 }
 
-TEST_F(SceneRendererTest, OnlyAFrameWithBoxesIsDrawnIntoTheMultisampledBuffers) {
+TEST_F(SceneRendererTest, EveryFrameIsDrawnIntoTheMultisampledBuffers) {
   showScene(false);
   auto renderer = create({.ownMultisampling = true, .drawable = kScreen});
   // The buffers are made at creation, their framebuffer left unbound.
@@ -196,19 +196,23 @@ TEST_F(SceneRendererTest, OnlyAFrameWithBoxesIsDrawnIntoTheMultisampledBuffers) 
   EXPECT_NE(multisampled, 0u);
   EXPECT_EQ(fake.framebuffersBound.back(), 0u);
 
+  // A screen of widgets only: their rounded corners are smoothed too.
   fake.framebuffersBound.clear();
   EXPECT_EQ(draw(*renderer), DrawResult::drawn);
   EXPECT_EQ(fake.draws, 1) << "the text";
-  EXPECT_TRUE(fake.framebuffersBound.empty()) << "straight into the window's framebuffer";
-  EXPECT_EQ(fake.blits, 0);
+  ASSERT_FALSE(fake.framebuffersBound.empty());
+  EXPECT_EQ(fake.framebuffersBound.front(), multisampled);
+  EXPECT_EQ(fake.blits, 1) << "resolved into the window's";
+  EXPECT_EQ(fake.framebuffersBound.back(), 0u);
 
   // The same renderer on a screen with a box.
+  fake.framebuffersBound.clear();
   showScene(true);
   EXPECT_EQ(draw(*renderer), DrawResult::drawn);
   EXPECT_EQ(fake.draws, 3);
   ASSERT_FALSE(fake.framebuffersBound.empty());
   EXPECT_EQ(fake.framebuffersBound.front(), multisampled);
-  EXPECT_EQ(fake.blits, 1) << "resolved into the window's";
+  EXPECT_EQ(fake.blits, 2);
   EXPECT_EQ(fake.framebuffersBound.back(), 0u);
 }
 
