@@ -2,6 +2,7 @@
 
 #include "board/basisspel.h"
 #include "menu/menu.h"
+#include "menu/texts.h"
 #include "play/cube_cursor.h"
 #include "play/klikkleur.h"
 
@@ -46,10 +47,7 @@ int firstFaceOf(int cube) {
 }  // namespace
 
 const SpokenWords& spokenWordsFor(std::string_view language) {
-  if (language == "nl") return kDutch;
-  if (language == "es") return kSpanish;
-  if (language == "fr") return kFrench;
-  return kEnglish;
+  return inLanguage(language, kDutch, kSpanish, kFrench, kEnglish);
 }
 
 void Announcer::start() {

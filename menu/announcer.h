@@ -26,7 +26,7 @@ struct SpokenWords {
   std::string_view solved;
 };
 
-// Dutch, Spanish or French for "nl", "es" or "fr"; English for anything else.
+// The words `language` picks (inLanguage in menu/texts.h).
 const SpokenWords& spokenWordsFor(std::string_view language);
 
 class Announcer : public platform::Component {

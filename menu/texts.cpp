@@ -133,10 +133,7 @@ constexpr TextSet kEnglish{
 }  // namespace
 
 const TextSet& textSetFor(std::string_view language) {
-  if (language == "nl") return kDutch;
-  if (language == "es") return kSpanish;
-  if (language == "fr") return kFrench;
-  return kEnglish;
+  return inLanguage(language, kDutch, kSpanish, kFrench, kEnglish);
 }
 
 void Menu::assignTexts() {

@@ -29,7 +29,18 @@ struct TextSet {
   std::string_view sluit;
 };
 
-// Dutch, Spanish or French for "nl", "es" or "fr"; English for anything else.
+// The one of the game's four that `language` picks: Dutch, Spanish or French
+// for "nl", "es" or "fr"; English for anything else.
+template <typename T>
+const T& inLanguage(std::string_view language, const T& dutch, const T& spanish, const T& french,
+                    const T& english) {
+  if (language == "nl") return dutch;
+  if (language == "es") return spanish;
+  if (language == "fr") return french;
+  return english;
+}
+
+// The labels `language` picks (inLanguage).
 const TextSet& textSetFor(std::string_view language);
 
 }  // namespace velquor

@@ -4,38 +4,30 @@
 // is not drawn, and is drawn once they are; and gestures measure in CSS
 // pixels whatever the device pixel ratio.
 import assert from "node:assert/strict";
-import { after, afterEach, test } from "node:test";
+import { test } from "node:test";
 
 import {
   allCubesShown,
   assertNoProblems,
-  closeEveryPhone,
   engineUnderTest,
-  fillStore,
   firstFrame,
   gameState,
-  launchEngine,
   nextFrame,
   openGame,
+  openResumed,
   rotationAngle,
-  startServer,
+  servedGame,
   touchPath,
 } from "./harness.mjs";
 
 const resumedPuzzle = 300; // not a first run: no rules screen comes up
 const idleMs = 1500;
 
-const [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
-afterEach(closeEveryPhone);
-after(() => Promise.all([engine.close(), server.stop()]));
+const { server, engine } = await servedGame();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function resumedGame(options) {
-  const phone = await engine.newPhone(options);
-  await fillStore(phone, server.url, { Spelkeus: resumedPuzzle });
-  return openGame(phone, server.url);
-}
+const resumedGame = (options) => openResumed(engine, server.url, resumedPuzzle, options);
 
 // Lets the game finish what it was asked to do, then watches it draw nothing
 // for a while; resolves to the frames drawn so far.

@@ -2,24 +2,23 @@
 // the engine VELQUOR_BROWSER names (chromium, firefox or webkit), the built
 // site served on 127.0.0.1.
 import assert from "node:assert/strict";
-import { after, afterEach, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
   allCubesShown,
   assertNoProblems,
-  closeEveryPhone,
   engineUnderTest,
   fillStore,
   firstFrame,
   gameState,
   givens,
-  launchEngine,
   nextFrame,
   openGame,
   rotationAngle,
+  servedGame,
   startServer,
-  storedSettings,
   storeKey,
+  storedSettings,
   touchPath,
 } from "./harness.mjs";
 import { colourByTaps, colouring } from "./colouring.mjs";
@@ -27,19 +26,7 @@ import { decodePng } from "./png.mjs";
 
 const resumedPuzzle = 300;  // not a first run: no rules screen comes up
 
-let server;
-let engine;
-
-before(async () => {
-  [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
-});
-
-afterEach(closeEveryPhone);
-
-after(async () => {
-  await engine?.close();
-  await server?.stop();
-});
+const { server, engine } = await servedGame();
 
 // A fresh phone whose store holds `settings` when the game first runs.
 async function phoneWithStore(settings, options) {

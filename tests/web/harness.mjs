@@ -5,7 +5,10 @@
 import { spawn } from "node:child_process";
 import path from "node:path";
 import { createInterface } from "node:readline";
+import { after, afterEach } from "node:test";
 import { fileURLToPath } from "node:url";
+
+import { closeEveryPhone, launchEngine } from "./browsers.mjs";
 
 export { closeEveryPhone, engineNames, launchEngine, phoneScreen } from "./browsers.mjs";
 
@@ -50,6 +53,24 @@ export async function startServer(dir = siteDir) {
       await exited;
     },
   };
+}
+
+// A test file's site and engine (the one VELQUOR_BROWSER names unless `name`
+// is given), both stopped when its tests end; each test's phones are closed
+// after it.
+export async function servedGame(name = engineUnderTest) {
+  const [server, engine] = await Promise.all([startServer(), launchEngine(name)]);
+  afterEach(closeEveryPhone);
+  after(() => Promise.all([engine.close(), server.stop()]));
+  return { server, engine };
+}
+
+// A new phone of `engine` (with newPhone's `options`) whose store resumes
+// `puzzle`, with the game open at `url`.
+export async function openResumed(engine, url, puzzle, options) {
+  const phone = await engine.newPhone(options);
+  await fillStore(phone, url, { Spelkeus: puzzle });
+  return openGame(phone, url);
 }
 
 // Opens the game on `phone` and waits for its first frame.

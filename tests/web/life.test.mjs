@@ -2,42 +2,14 @@
 // the GPU context taken away and given back, and the Back button or gesture
 // on every screen (the game's Back, as Escape is on a desktop).
 import assert from "node:assert/strict";
-import { after, afterEach, before, test } from "node:test";
+import { test } from "node:test";
 
-import {
-  allCubesShown,
-  assertNoProblems,
-  closeEveryPhone,
-  engineUnderTest,
-  fillStore,
-  gameState,
-  launchEngine,
-  nextFrame,
-  openGame,
-  startServer,
-} from "./harness.mjs";
+import { allCubesShown, assertNoProblems, gameState, nextFrame, openResumed, servedGame } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
-let server;
-let engine;
+const { server, engine } = await servedGame();
 
-before(async () => {
-  [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
-});
-
-afterEach(closeEveryPhone);
-
-after(async () => {
-  await engine?.close();
-  await server?.stop();
-});
-
-async function resumedGame() {
-  const phone = await engine.newPhone();
-  await fillStore(phone, server.url, { Spelkeus: 300 });
-  await openGame(phone, server.url);
-  return phone;
-}
+const resumedGame = () => openResumed(engine, server.url, 300);
 
 async function frames(phone, count) {
   for (let i = 0; i < count; i++) await nextFrame(phone);

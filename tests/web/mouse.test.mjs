@@ -3,29 +3,22 @@
 // finger does, the wheel zooms within the field of view's limits, and a
 // click on a cube colours it as a tap does.
 import assert from "node:assert/strict";
-import { after, afterEach, test } from "node:test";
+import { test } from "node:test";
 
 import {
   allCubesShown,
-  closeEveryPhone,
   engineUnderTest,
-  fillStore,
   gameState,
-  launchEngine,
   nextFrame,
-  openGame,
+  openResumed,
   rotationAngle,
-  startServer,
+  servedGame,
 } from "./harness.mjs";
 
-const [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
-afterEach(closeEveryPhone);
-after(() => Promise.all([engine.close(), server.stop()]));
+const { server, engine } = await servedGame();
 
 async function resumedGame() {
-  const phone = await engine.newPhone({ desktop: true });
-  await fillStore(phone, server.url, { Spelkeus: 300 });
-  await openGame(phone, server.url);
+  const phone = await openResumed(engine, server.url, 300, { desktop: true });
   return { phone, state: await allCubesShown(phone) };
 }
 

@@ -6,38 +6,25 @@ import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync, unlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { after, afterEach, before, test } from "node:test";
+import { after, test } from "node:test";
 
 import {
   allCubesShown,
-  closeEveryPhone,
   engineUnderTest,
   fillStore,
   firstFrame,
   gameState,
-  launchEngine,
   openGame,
   repoRoot,
+  servedGame,
   siteDir,
   startServer,
   storedSettings,
 } from "./harness.mjs";
 
-let server;
-let engine;
+const { server, engine } = await servedGame();
 const scratch = mkdtempSync(path.join(tmpdir(), "velquor-page-"));
-
-before(async () => {
-  [server, engine] = await Promise.all([startServer(), launchEngine(engineUnderTest)]);
-});
-
-afterEach(closeEveryPhone);
-
-after(async () => {
-  await engine?.close();
-  await server?.stop();
-  rmSync(scratch, { recursive: true, force: true });
-});
+after(() => rmSync(scratch, { recursive: true, force: true }));
 
 const siteFile = (pattern, dir = siteDir) => readdirSync(dir).find((name) => pattern.test(name));
 

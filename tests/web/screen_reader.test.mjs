@@ -4,24 +4,20 @@
 // a polite live region says where the keyboard's cursor is, each colour
 // change, the solve and each screen, in the game's language.
 import assert from "node:assert/strict";
-import { after, afterEach, test } from "node:test";
+import { test } from "node:test";
 
 import { colourByTaps, colouring } from "./colouring.mjs";
 import {
   allCubesShown,
   assertNoProblems,
-  closeEveryPhone,
   fillStore,
   gameState,
-  launchEngine,
   nextFrame,
   openGame,
-  startServer,
+  servedGame,
 } from "./harness.mjs";
 
-const [server, engine] = await Promise.all([startServer(), launchEngine("chromium")]);
-afterEach(closeEveryPhone);
-after(() => Promise.all([engine.close(), server.stop()]));
+const { server, engine } = await servedGame("chromium");
 
 const mirrored = (page) =>
   page.evaluate(() => [...document.querySelectorAll("#buttons button")].map((b) => b.textContent));
