@@ -12,12 +12,15 @@
 namespace velquor {
 namespace {
 
+// The committed table is the committed seed's, and the game unpacks it to exactly those records.
 TEST(Generator, CommittedSeedReproducesTheCommittedTable) {
   std::ifstream file(std::string(VELQUOR_SOURCE_DIR) + "/board/catalogue_records.cpp", std::ios::binary);
   std::stringstream committed;
   committed << file.rdbuf();
   ASSERT_FALSE(committed.str().empty());
-  EXPECT_TRUE(tableSource(generateCatalogue(kCommittedSeed), kCommittedSeed) == committed.str());
+  const std::vector<Record> records = generateCatalogue(kCommittedSeed);
+  EXPECT_TRUE(tableSource(records, kCommittedSeed) == committed.str());
+  EXPECT_EQ(compiledCatalogue(), records);
 }
 
 // Not only the committed seed: any seed gives a catalogue with every property.
