@@ -33,24 +33,31 @@ int toPlayLevel(std::string_view key) {
   return 0;
 }
 
-std::int32_t countIn(const ProgressLookup& lookup, const std::string& key, std::int32_t largest) {
-  return std::clamp(lookup(key).value_or(0), 0, largest);
-}
-
 void writeIfChanged(ProgressValues& writes, const ProgressLookup& saved, const std::string& key,
                     std::int32_t value) {
   if (saved(key) != value) writes[key] = value;
 }
 
+// How many finished entries `lookup` holds. A count that is missing or
+// negative (another tab may write anything) is no count: the entries
+// present from the first on are, so that it never empties the list.
+std::int32_t finishedCountIn(const ProgressLookup& lookup) {
+  const auto count = lookup(keys::kAantalUitgespeeld);
+  if (count && *count >= 0) return std::min(*count, keys::kMaxFinished);
+  std::int32_t present = 0;
+  while (present < keys::kMaxFinished && lookup(keys::uitgespeeldeSpellen(present))) ++present;
+  return present;
+}
+
 // The file's list with this copy's finished puzzles added that it lacks.
 void mergeFinished(const ProgressLookup& mine, const ProgressLookup& saved, ProgressValues& writes) {
   std::vector<std::int32_t> list;
-  const std::int32_t savedCount = countIn(saved, keys::kAantalUitgespeeld, keys::kMaxFinished);
+  const std::int32_t savedCount = finishedCountIn(saved);
   for (std::int32_t i = 0; i < savedCount; ++i)
     list.push_back(saved(keys::uitgespeeldeSpellen(i)).value_or(0));
   std::set<std::int32_t> listed(list.begin(), list.end());
   bool added = false;
-  const std::int32_t myCount = countIn(mine, keys::kAantalUitgespeeld, keys::kMaxFinished);
+  const std::int32_t myCount = finishedCountIn(mine);
   for (std::int32_t i = 0; i < myCount; ++i) {
     const std::int32_t puzzle = mine(keys::uitgespeeldeSpellen(i)).value_or(0);
     if (puzzle < 1 || puzzle > kPuzzleCount || listed.contains(puzzle)) continue;

@@ -58,6 +58,8 @@ std::vector<MergeCase> mergeCases() {
                              {keys::speellijstW(1, 0), 3},
                              {keys::speellijstW(1, 1), 4},
                              {keys::speellijstW(1, 2), 9}};
+  Values uncounted = finished({4, 6, 8});
+  uncounted.erase(keys::kAantalUitgespeeld);
   return {
       {"each copy solved a puzzle",
        finished({7}),
@@ -80,6 +82,17 @@ std::vector<MergeCase> mergeCases() {
        finished({5}),
        finished({5}),
        {{keys::kAantalUitgespeeld, 1000}, {keys::uitgespeeldeSpellen(2), 5}}},
+      // Another tab's count, written as text or as 10^12, reads as missing.
+      {"a missing count: the entries present are the list",
+       with(uncounted, {{keys::uitgespeeldeSpellen(4), 9}}),
+       finished({5}),
+       finished({5}),
+       {{keys::kAantalUitgespeeld, 4}, {keys::uitgespeeldeSpellen(3), 5}}},
+      {"a negative count: the entries present are the list",
+       with(finished({4, 6, 8}), {{keys::kAantalUitgespeeld, -3}}),
+       finished({5}),
+       finished({5}),
+       {{keys::kAantalUitgespeeld, 4}, {keys::uitgespeeldeSpellen(3), 5}}},
       {"entries of mine that are no puzzle are not carried",
        finished({7}),
        finished({0, 1001}),
