@@ -93,18 +93,9 @@ std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait) {
     const auto it = values_.find(key);
     return it == values_.end() ? std::nullopt : std::optional(it->second);
   };
-  // Reading what this copy knows of the file spares a long finished list its
-  // queries when no other process wrote since.
-  StoreValues known;
-  const StoreLookup fromKnown = [&](std::string_view key) -> std::optional<std::int32_t> {
-    const auto it = saved_.find(key);
-    if (it == saved_.end()) return std::nullopt;
-    // Only a changed key can differ from what this copy shows.
-    if (changed.contains(key)) known.insert(*it);
-    return it->second;
-  };
-  const auto plan = [&](const StoreLookup& fromFile, bool asLastSeen) {
-    const StoreLookup& saved = asLastSeen ? fromKnown : fromFile;
+  // The merge reads the file as it is inside the save: what this copy last
+  // saw of it may miss another copy's writes to keys this copy never read.
+  const auto plan = [&](const StoreLookup& saved) {
     StoreValues writes = merge_ ? merge_(changed, mine, saved) : changed;
     // A changed key the merge leaves alone is read, so that this copy learns
     // what the file holds there.
@@ -114,7 +105,6 @@ std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait) {
   };
   StoreAttempt attempt = file_->save(plan, wait);
   if (!attempt.done) return "saving failed (" + attempt.why + ")";
-  attempt.found.insert(known.begin(), known.end());
   for (const auto& entry : changed)
     if (!attempt.found.contains(entry.first)) values_.erase(entry.first);
   for (const auto& [key, value] : attempt.found) saved_[key] = values_[key] = value;

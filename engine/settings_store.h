@@ -42,10 +42,9 @@ class StoreFile {
   // A save point waits a few seconds for a file another process holds; the
   // end of a frame does not wait, it tries again at the next frame.
   enum class Wait { Patiently, NotAtAll };
-  // What a save writes, worked out inside the save from the file's lookup.
-  // `asLastSeen`: no other process wrote the file since this one last read
-  // or wrote it, so what this copy knows of it is what it holds.
-  using Plan = std::function<StoreValues(const StoreLookup& saved, bool asLastSeen)>;
+  // What a save writes, worked out inside the save from what the file holds
+  // at that moment (another process may have written it since any earlier read).
+  using Plan = std::function<StoreValues(const StoreLookup& saved)>;
 
   virtual ~StoreFile() = default;
   // Every saved value (in `found`); not done while the file cannot be read

@@ -122,7 +122,7 @@ class SqliteStore final : public StoreFile {
       if (auto why = openHandle()) return {false, *why, {}};
     }
     patience(wait);
-    // One read transaction, so the data version belongs to the rows read.
+    // One read transaction: every row from one state of the file.
     sqlite3* reading = db_;
     exec("BEGIN");
     int rc = prepareTable();
@@ -130,7 +130,6 @@ class SqliteStore final : public StoreFile {
     int skipped = 0;
     if (rc == SQLITE_OK) rc = readAll(values, skipped);
     if (db_ == reading) {
-      seenVersion_ = rc == SQLITE_OK ? dataVersion() : std::nullopt;
       exec(rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
       // A write-ahead log makes a save one sync of the log instead of three
       // (journal, file, journal gone), still whole or not at all. A store
@@ -154,12 +153,8 @@ class SqliteStore final : public StoreFile {
       return {
           false, isBusy(rc) ? path_ + " is held by another process" : path_ + ": " + sqlite3_errmsg(db_), {}};
     // The write lock is held: no other process can write until the commit.
-    const bool asLastSeen = seenVersion_ && dataVersion() == *seenVersion_;
-    StoreAttempt attempt = writeIn(plan, asLastSeen);
-    if (attempt.done && exec("COMMIT") == SQLITE_OK) {
-      seenVersion_ = dataVersion();
-      return attempt;
-    }
+    StoreAttempt attempt = writeIn(plan);
+    if (attempt.done && exec("COMMIT") == SQLITE_OK) return attempt;
     if (attempt.done) attempt = {false, path_ + ": " + sqlite3_errmsg(db_), {}};
     exec("ROLLBACK");
     return attempt;
@@ -173,18 +168,10 @@ class SqliteStore final : public StoreFile {
   void closeHandle() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    seenVersion_.reset();
-  }
-
-  // Changes whenever another connection commits to the file.
-  std::optional<sqlite3_int64> dataVersion() {
-    Statement version(db_, "PRAGMA data_version");
-    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return std::nullopt;
-    return sqlite3_column_int64(version.get(), 0);
   }
 
   // The rows of one save, inside its transaction.
-  StoreAttempt writeIn(const Plan& plan, bool asLastSeen) {
+  StoreAttempt writeIn(const Plan& plan) {
     Statement select(db_, "SELECT value FROM settings WHERE key = ?1");
     Statement upsert(db_,
                      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
@@ -202,7 +189,7 @@ class SqliteStore final : public StoreFile {
       if (value) found[std::string(key)] = *value;
       return value;
     };
-    const StoreValues writes = plan(saved, asLastSeen);
+    const StoreValues writes = plan(saved);
     if (readError != SQLITE_OK) return {false, path_ + ": " + sqlite3_errstr(readError), {}};
     for (const auto& [key, value] : writes) {
       sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -304,7 +291,7 @@ class SqliteStore final : public StoreFile {
            reason + ")");
     if (auto why = openHandle()) return {false, *why, {}};
     if (prepareTable() != SQLITE_OK) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
-    StoreAttempt saved = save([&](const StoreLookup&, bool) { return carried; }, Wait::Patiently);
+    StoreAttempt saved = save([&](const StoreLookup&) { return carried; }, Wait::Patiently);
     return saved;
   }
 
@@ -328,7 +315,6 @@ class SqliteStore final : public StoreFile {
   sqlite3* db_ = nullptr;
   bool oddShape_ = false;
   bool skipsReported_ = false;
-  std::optional<sqlite3_int64> seenVersion_;  // the data version at this connection's last read or write
 };
 
 }  // namespace

@@ -118,14 +118,12 @@ class LocalStorageFile final : public engine::StoreFile {
     StoreValues current;
     if (const auto why = unreadable(readStore(key_, current))) return {false, *why, {}};
     StoreValues found;
-    const StoreValues writes = plan(
-        [&](std::string_view key) -> std::optional<std::int32_t> {
-          const auto it = current.find(key);
-          if (it == current.end()) return std::nullopt;
-          found.insert(*it);
-          return it->second;
-        },
-        /*asLastSeen=*/false);
+    const StoreValues writes = plan([&](std::string_view key) -> std::optional<std::int32_t> {
+      const auto it = current.find(key);
+      if (it == current.end()) return std::nullopt;
+      found.insert(*it);
+      return it->second;
+    });
     if (!velquor_store_update(key_.c_str(), toJson(writes).c_str()))
       return {false, "the browser refused to store the progress (storage full?)", {}};
     for (const auto& [key, value] : writes) found[key] = value;

@@ -122,6 +122,27 @@ TEST_F(TwoProcesses, EachSolvesADifferentPuzzleStepByStepAndBothAreKept) {
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(1)), 2);
 }
 
+// A save that reads only a few keys (the puzzle number at a new game) learns
+// nothing of the other copy's finished list; the next solve still adds to it.
+TEST_F(TwoProcesses, ASolveAfterANewGameKeepsTheSolveTheOtherCopySavedMeanwhile) {
+  Runner first(path);
+  Runner second(path);
+  first.run({"set Spelkeus 251", "start"});
+  second.run(startLines(1));
+  second.run(solveLines(1));
+  second.run({"expect saved.AantalUitgespeeld 1", "expect saved.UitgespeeldeSpellen0 1"});
+  first.run(startLines(17));
+  first.run(solveLines(17));
+  first.run({"expect dances 1"});
+  EXPECT_EQ(first.finish(), 0);
+  EXPECT_EQ(second.finish(), 0);
+
+  const engine::SettingsStore store = open();
+  EXPECT_EQ(store.read(keys::kAantalUitgespeeld), 2);
+  EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(0)), 1);
+  EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(1)), 17);
+}
+
 TEST_F(TwoProcesses, AKillRightAfterASolveFindsTheSolveInTheFile) {
   Runner game(path);
   game.run(startLines(3));
