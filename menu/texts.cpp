@@ -1,4 +1,4 @@
-// The four text sets, and Menu's filling of its labels at every scene start.
+// The four text sets and own captions, and Menu's filling of its labels at every scene start.
 #include "menu/texts.h"
 
 #include <string>
@@ -130,7 +130,16 @@ constexpr TextSet kEnglish{
     .sluit = "BACK",
 };
 
+constexpr OwnCaptions kDutchOwn{.quit = "STOPPEN"};
+constexpr OwnCaptions kSpanishOwn{.quit = "SALIR"};
+constexpr OwnCaptions kFrenchOwn{.quit = "QUITTER"};
+constexpr OwnCaptions kEnglishOwn{.quit = "QUIT"};
+
 }  // namespace
+
+const OwnCaptions& ownCaptionsFor(std::string_view language) {
+  return inLanguage(language, kDutchOwn, kSpanishOwn, kFrenchOwn, kEnglishOwn);
+}
 
 const TextSet& textSetFor(std::string_view language) {
   return inLanguage(language, kDutch, kSpanish, kFrench, kEnglish);

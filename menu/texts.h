@@ -43,4 +43,13 @@ const T& inLanguage(std::string_view language, const T& dutch, const T& spanish,
 // The labels `language` picks (inLanguage).
 const TextSet& textSetFor(std::string_view language);
 
+// The captions of the controls this game adds of its own, beyond the labels
+// above (QUIT and any later one), set when their button is made.
+struct OwnCaptions {
+  std::string_view quit;
+};
+
+// The own captions `language` picks (inLanguage).
+const OwnCaptions& ownCaptionsFor(std::string_view language);
+
 }  // namespace velquor

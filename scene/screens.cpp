@@ -10,6 +10,7 @@
 #include "game_end/eindespel.h"
 #include "looks/looks.h"
 #include "menu/menu.h"
+#include "menu/texts.h"
 #include "platform/platform.h"
 #include "play/rotatie.h"
 #include "progress/levels.h"
@@ -181,7 +182,7 @@ void buildMenuScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, const Einde
   w.mediaSigns = {w.menuCommands.end()[-2], w.menuCommands.end()[-1]};
   // Only a program that may end itself offers to; the store is saved first.
   if (platform::Platform& host = screen.scene().platform(); host.canQuit()) {
-    Button& quit = b.button(screen, "AfsluitenKnop", "QUIT");
+    Button& quit = b.button(screen, "AfsluitenKnop", std::string(ownCaptionsFor(host.systemLanguage()).quit));
     quit.bind("Afsluiten", [&host] { host.quit(); });
     w.menuCommands.push_back(&quit);
   }

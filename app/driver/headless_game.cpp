@@ -46,6 +46,7 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::beginProcess() {
   resetClassWideFields();
   host_.reduceMotion = options_.reduceMotion;
+  host_.quits = options_.canQuit;
   engine_ = std::make_unique<engine::Engine>(host_, store_, options_.seed);
   engine_->addScene(std::string(kSpel1), buildSpel1);
   engine_->resize(options_.screenSize);

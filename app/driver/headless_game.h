@@ -43,6 +43,7 @@ struct Options {
   platform::Vec2 screenSize{1080, 1920};
   double step = 1.0 / 60;     // virtual seconds a frame
   bool reduceMotion = false;  // the system's setting: key turns jump
+  bool canQuit = false;       // the menu offers QUIT, as on the desktop
 };
 
 // What a driver call throws when the game cannot do what it asks: no scene is

@@ -25,6 +25,8 @@ class HeadlessHost final : public Host {
 
   void setLanguage(std::string language) { language_ = std::move(language); }
   bool reducedMotion() const override { return reduceMotion; }
+  bool canQuit() const override { return quits; }
+  void quit() override { quitAsked = true; }
   void announce(std::string_view text) override {
     announced.emplace_back(text);
     if (announced.size() > kAnnouncementsKept) announced.pop_front();
@@ -35,6 +37,8 @@ class HeadlessHost final : public Host {
   std::vector<std::string> logLines;
   std::function<void(std::string_view)> echo;  // also show log lines, e.g. on stderr
   bool reduceMotion = false;
+  bool quits = false;  // stands in for a program that may end itself, as the desktop's
+  bool quitAsked = false;
   // What a screen reader was told, in order: the latest lines, so that a
   // long run keeps its memory level.
   static constexpr std::size_t kAnnouncementsKept = 64;

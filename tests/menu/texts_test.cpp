@@ -210,5 +210,19 @@ TEST(Texts, AFirstRunShowsPuzzle1InTheLevel1Wording) {
   EXPECT_EQ(game.menu().GameLevelText->text, "NIVEAU FACILE");
 }
 
+// The controls the game adds of its own speak the player's language too.
+TEST(Texts, OwnCaptionsComeInTheSystemLanguageAndEnglishForAnyOther) {
+  const std::pair<const char*, const char*> cases[] = {{"nl", "STOPPEN"}, {"es", "SALIR"}, {"fr", "QUITTER"},
+                                                       {"en", "QUIT"},    {"de", "QUIT"},  {"", "QUIT"}};
+  for (const auto& [language, quit] : cases) {
+    SCOPED_TRACE(language);
+    driver::HeadlessGame game({.language = language, .canQuit = true});
+    game.startPuzzle(5);
+    game.clickButton("NaarMenu");
+    game.clickCaption(quit);
+    EXPECT_TRUE(game.host().quitAsked);
+  }
+}
+
 }  // namespace
 }  // namespace velquor::testing
