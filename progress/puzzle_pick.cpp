@@ -58,8 +58,10 @@ void Menu::updateToPlay(int level) {
     repairToPlay(level, stored);
     Teller = static_cast<std::int32_t>(list.size());
     // A puzzle already picked in this cycle leaves list and count as they were.
-    if (removeFirst(list, Keuze) && --Teller == 0)
-      store.write(keys::niveauGespeeld(level), levelBase(level) + kPuzzlesPerLevel);
+    if (removeFirst(list, Keuze)) --Teller;
+    // An open cycle whose list ran empty, by this pick or by a repair that
+    // found no valid entry, is over: the grid keeps showing the level played.
+    if (Teller == 0) store.write(keys::niveauGespeeld(level), levelBase(level) + kPuzzlesPerLevel);
   }
   for (int j = 0; j < Teller; ++j) store.write(keys::speellijstW(level, j), list[j]);
   store.write(keys::speellijstG(level), Teller);

@@ -70,7 +70,7 @@ TEST(PuzzlePick, UpdatesTheLevelsToPlayCycleStoresTheChoiceAndReloads) {
        range(53, 250), 0, 1},
       {"repeats and another level's puzzle", 1, toPlay(1, 4, {9, 260, 9, 4}), 9, 9, {4}, 0, 1},
       {"the last valid entry ends the cycle", 2, toPlay(2, 3, {0, 300, 7}), 50, 300, {}, 500, 1},
-      {"no valid entry at all", 1, toPlay(1, 2, {0, 999}), 3, 3, {}, 0, 1},
+      {"no valid entry at all ends the cycle", 1, toPlay(1, 2, {0, 999}), 3, 3, {}, 250, 1},
   };
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.what);
