@@ -151,8 +151,9 @@ def install_cycle(deb):
         if done.returncode != 0:
             return [f"dpkg -i failed:\n{done.stdout}{done.stderr}"]
         listed = [path for path in run(["dpkg", "-L", PACKAGE], check=True).stdout.splitlines() if path != "/."]
-        for name in ("velquor", "velquor-script", "velquor-catalogue"):
-            program = f"/usr/games/{name}"
+        # The game in /usr/games, the tools that are no game in /usr/bin.
+        for program in ("/usr/games/velquor", "/usr/bin/velquor-script", "/usr/bin/velquor-catalogue"):
+            name = os.path.basename(program)
             if program not in listed:
                 problems.append(f"{program} is not installed")
                 continue
