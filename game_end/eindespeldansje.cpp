@@ -56,8 +56,11 @@ platform::Routine Eindespel::Eindespeldansje() {
   }
   co_await platform::wait(tijdA);
 
+  // The end screen leads on from the cube. A player who left it for another
+  // screen meanwhile (the menu hides it) finds the end screen on the way back.
+  const bool cubeShown = Kubusspel->activeSelf();
   Kubusspel->setActive(false);
-  Eindscherm->setActive(true);
+  if (cubeShown) Eindscherm->setActive(true);
   celebrated_ = true;
 }
 

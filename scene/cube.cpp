@@ -21,6 +21,11 @@ constexpr float kCubeSize = 0.9f;    // below the unit spacing, so a gap shows b
 constexpr float kStartTurnY = 30;
 constexpr float kStartTurnX = -25;
 
+Vec3 placeInBlock(int n) {
+  const GridPoint place = kCubePlace[n];
+  return Vec3(place.x, place.y, place.z) - Vec3(kGridCentre);
+}
+
 struct CubeLooks {
   std::array<const platform::Material*, Basisspel::kLookCount> start;
   std::vector<const platform::Material*> cycle;
@@ -49,8 +54,7 @@ Cube buildCube(platform::Scene& scene, Eindespel& eindespel) {
 
   for (int n = 1; n <= kCubeCount; ++n) {
     platform::Object& kubus = scene.createObject("Kubus" + std::to_string(n), cube.kubusSpel);
-    const GridPoint place = kCubePlace[n];
-    kubus.setLocalPosition(Vec3(place.x, place.y, place.z) - Vec3(kGridCentre));
+    kubus.setLocalPosition(placeInBlock(n));
     kubus.setLocalScale(Vec3(kCubeSize));
     kubus.addComponent<platform::Renderer>(cubeLooks.start[0]);
     kubus.addComponent<platform::BoxCollider>();
@@ -68,6 +72,10 @@ Cube buildCube(platform::Scene& scene, Eindespel& eindespel) {
   cube.kubusSpel->rotate({0, 1, 0}, kStartTurnY);
   cube.kubusSpel->rotate({1, 0, 0}, kStartTurnX);
   return cube;
+}
+
+void putCubesBack(const std::array<platform::Object*, kCubeCount + 1>& kubussen) {
+  for (int n = 1; n <= kCubeCount; ++n) kubussen[n]->setLocalPosition(placeInBlock(n));
 }
 
 }  // namespace velquor

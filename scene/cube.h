@@ -24,4 +24,7 @@ struct Cube {
 // Every cube's Klikkleur reports a solved board to `eindespel`.
 Cube buildCube(platform::Scene& scene, Eindespel& eindespel);
 
+// Every small cube back in its place in the block, as the dance found them.
+void putCubesBack(const std::array<platform::Object*, kCubeCount + 1>& kubussen);
+
 }  // namespace velquor

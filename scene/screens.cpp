@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "play/rotatie.h"
 #include "progress/levels.h"
+#include "scene/cube.h"
 #include "scene/go_back.h"
 #include "scene/layout.h"
 #include "scene/play_caption.h"
@@ -246,9 +247,15 @@ void buildEndScreen(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Eindespel& e
   menu.NewGameEindtext = newGame.caption();
   Button& toMenu = b.button(screen, "EindMenuKnop", "MENU");
   bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
-  // One more round of the celebration, for the fun of it.
+  // One more round of the celebration, for the fun of it, where it shows:
+  // the solved cube whole again in place of the end screen, then the dance.
   Button& dance = b.button(screen, "DansKnop", "\\o/");
-  dance.bind("DansSpelEinde", [&eindespel] { eindespel.DansSpelEinde(); });
+  dance.bind("DansSpelEinde", [&menu, &eindespel] {
+    putCubesBack(eindespel.feestArray);
+    menu.Eindscherm->setActive(false);
+    eindespel.Kubusspel->setActive(true);
+    eindespel.DansSpelEinde();
+  });
   w.endButtons = {&newGame, &toMenu, &dance};
 }
 

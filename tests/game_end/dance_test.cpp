@@ -149,5 +149,34 @@ TEST_F(Dance, TwoRunsAdvanceSideBySideAndTheirMovesAddUp) {
   EXPECT_TRUE(game.find<Eindespel>().Eindscherm->activeSelf());
 }
 
+// The dance ends under whatever the player opened meanwhile, and the end
+// screen waits for the way back to the game.
+TEST(DanceEnd, ShowsNoScreenOverOneOpenedWhileItRan) {
+  const std::vector<std::vector<std::string>> ways{{"NaarMenu"},
+                                                   {"NaarMenu", "KleurSpel 2"},
+                                                   {"NaarMenu", "NaarDravonScherm"},
+                                                   {"NaarMenu", "NaarUitleg"}};
+  for (const auto& clicks : ways) {
+    SCOPED_TRACE(clicks.back());
+    driver::HeadlessGame game;
+    game.startPuzzle(1);
+    game.finishReveal();
+    game.find<Basisspel>().EindProcedure();
+    for (const std::string& target : clicks) game.clickButton(target);
+    const auto opened = game.screensShown();
+    while (game.dances() > 0) game.clock().frame();
+    EXPECT_EQ(game.screensShown(), opened);
+    EXPECT_FALSE(game.shown("Eindscherm"));
+  }
+  driver::HeadlessGame game;
+  game.startPuzzle(1);
+  game.finishReveal();
+  game.find<Basisspel>().EindProcedure();
+  game.clickButton("NaarMenu");
+  while (game.dances() > 0) game.clock().frame();
+  game.clickButton("NaarSpel");
+  EXPECT_TRUE(game.shown("Eindscherm"));
+}
+
 }  // namespace
 }  // namespace velquor::testing
