@@ -239,6 +239,12 @@ Widget* Engine::widgetAt(Vec2 point) const {
   return nullptr;
 }
 
+bool Engine::reachable(const Button& button) const {
+  const Vec2 centre = button.rect.centre();
+  return button.object().activeInHierarchy() &&
+         platform::Rect{0, 0, screenSize_.x, screenSize_.y}.contains(centre) && widgetAt(centre) == &button;
+}
+
 Object* Engine::objectAt(Vec2 point) const {
   const platform::Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
   if (!camera) return nullptr;

@@ -63,6 +63,9 @@ class Engine final : public platform::Platform {
   platform::Vec2 project(platform::Vec3 world) const;
   // The topmost widget under a point that takes presses, if any.
   platform::Widget* widgetAt(platform::Vec2 point) const;
+  // A finger could press `button` now: shown, its centre on the screen (not
+  // scrolled off it) and no other widget over that centre.
+  bool reachable(const platform::Button& button) const;
   // The nearest active collider under a point, if any.
   Object* objectAt(platform::Vec2 point) const;
   const platform::Button* pressedButton() const { return pressedButton_; }

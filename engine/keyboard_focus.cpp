@@ -11,10 +11,7 @@ float top(const platform::Button* button) { return button->rect.y + button->rect
 }  // namespace
 
 bool takesFocus(const Engine& engine, const platform::Button& button) {
-  const platform::Vec2 size = engine.screenSize();
-  const platform::Vec2 centre = button.rect.centre();
-  return button.interactable && button.object().activeInHierarchy() &&
-         platform::Rect{0, 0, size.x, size.y}.contains(centre) && engine.widgetAt(centre) == &button;
+  return button.interactable && engine.reachable(button);
 }
 
 std::vector<const platform::Button*> focusOrder(const Engine& engine) {

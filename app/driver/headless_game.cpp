@@ -142,7 +142,7 @@ void HeadlessGame::pinch(Vec2 centre, float startDistance, float endDistance, in
 void HeadlessGame::clickCaption(std::string_view caption) {
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
     if (const platform::Label* label = button->caption();
-        label && label->text == caption && reachable(*button))
+        label && label->text == caption && engine_->reachable(*button))
       return tap(button->rect.centre());
   throw Refused("no shown button reachable by a tap has the caption \"" + std::string(caption) + "\"");
 }
@@ -249,17 +249,9 @@ std::vector<std::pair<std::string_view, const platform::Label*>> HeadlessGame::l
   return named;
 }
 
-bool HeadlessGame::reachable(const platform::Button& button) const {
-  // A button scrolled off the screen is shown but out of reach.
-  const platform::Vec2 size = engine_->screenSize();
-  const platform::Vec2 centre = button.rect.centre();
-  return button.object().activeInHierarchy() && platform::Rect{0, 0, size.x, size.y}.contains(centre) &&
-         engine_->widgetAt(centre) == &button;
-}
-
 const platform::Button* HeadlessGame::reachableButton(std::string_view target) const {
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
-    if (button->target() == target && reachable(*button)) return button;
+    if (button->target() == target && engine_->reachable(*button)) return button;
   return nullptr;
 }
 

@@ -165,8 +165,6 @@ class HeadlessGame {
 
  private:
   void beginProcess();
-  // Shown, its centre on the screen, and a tap there reaches it.
-  bool reachable(const platform::Button& button) const;
 
   Options options_;
   engine::HeadlessHost host_;

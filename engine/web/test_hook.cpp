@@ -83,7 +83,7 @@ const char* TestHook::stateJson() {
   json_ += "],\"buttons\":[";
   for (const platform::Widget* widget : scene->pressableWidgets()) {
     const auto* button = dynamic_cast<const platform::Button*>(widget);
-    if (!button || engine_.widgetAt(button->rect.centre()) != button) continue;
+    if (!button || !engine_.reachable(*button)) continue;
     const platform::Label* caption = button->caption();
     const platform::Vec2 css = window_.toCss(button->rect.centre());
     if (json_.back() == '}') json_ += ',';

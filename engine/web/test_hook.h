@@ -21,7 +21,7 @@
 //               x, y   its centre on the page, CSS pixels from the top left
 //               front  true when a press at (x, y) lands on this very box
 //               at     [x, y, z]: its place in the object that carries it
-//   buttons     every button a press at its centre would reach:
+//   buttons     every button a finger could press now (Engine::reachable):
 //               caption, target (its binding), x, y (its centre, CSS pixels)
 // The scene is read at the moment of the call; nothing in the game changes.
 #pragma once

@@ -267,6 +267,35 @@ test(
   },
 );
 
+// Taps the listed button bound to `target` and waits until the screens change.
+async function pressListed(phone, target) {
+  const { buttons, screens } = await gameState(phone);
+  const button = buttons.find((listed) => listed.target === target);
+  assert.ok(button, `${target} is listed`);
+  await phone.tap(button.x, button.y);
+  await phone.waitFor((before) => JSON.stringify(window.velquorState().screens) !== before, JSON.stringify(screens));
+  // A player's next tap comes no sooner.
+  await nextFrame(phone);
+  await nextFrame(phone);
+}
+
+test("the level grid lists only the buttons a finger can reach, each of them on the screen", async () => {
+  const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+  await pressListed(phone, "NaarMenu");
+  await pressListed(phone, "KleurSpel 1");
+  const { buttons } = await gameState(phone);
+  const [width, height] = await phone.evaluate(() => [innerWidth, innerHeight]);
+  const grid = buttons.filter((button) => button.target.startsWith("KiesSpecifiek "));
+  assert.ok(grid.length > 0 && grid.length < 250, `${grid.length} of 250 grid buttons listed`);
+  for (const button of grid)
+    assert.ok(button.x >= 0 && button.x < width && button.y >= 0 && button.y < height, `${button.target} on the screen`);
+  // The listed one lowest on the screen still takes a tap.
+  const lowest = grid.reduce((low, button) => (button.y > low.y ? button : low));
+  await pressListed(phone, lowest.target);
+  assert.equal((await storedSettings(phone)).Spelkeus, Number(lowest.target.split(" ")[1]));
+  await phone.close();
+});
+
 test("turning the phone refits the canvas", async () => {
   const phone = await openGame(await engine.newPhone(), server.url);
   await phone.resize(640, 360);
