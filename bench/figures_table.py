@@ -25,12 +25,22 @@ BENCHMARK_GOALS = {
     "BM_GenerateCatalogue": ("generating the whole catalogue", 60e9, "< 1 min"),
     "BM_SaveBesideAMillionUnrelatedRows": ("store: a save beside 10^6 unrelated rows", 5e6, "< 5 ms"),
     "BM_EndOfFrameDurabilityWrite": ("store: the end-of-frame durability write", 2e6, "< 2 ms"),
+    "BM_TapWriteWithAThousandKeptBoardsOnDisk": (
+        "kept boards: a tap's frame and its end-of-frame write, 1000 boards kept (store file)", 2e6, "< 2 ms"),
+    "BM_TapWriteWithAThousandKeptBoardsInMemory": (
+        "kept boards: a tap's frame and its end-of-frame write, 1000 boards kept (headless)", 2e6, "< 2 ms"),
 }
 
-# Benchmarks whose figure is a counter: name -> (figure, counter, goal, limit, what the reference says).
+# Benchmarks whose figures are counters: name -> [(figure, counter, unit, goal, limit, reference)], the
+# reference a counter named so (shown with its value) or a text, or None.
 COUNTER_GOALS = {
-    "BM_FramesWithADurabilityWrite": ("store: frames of played puzzles that carry a durability write",
-                                      "share_percent", "< 1 %", 1.0, "frames"),
+    "BM_FramesWithADurabilityWrite": [("store: frames of played puzzles that carry a durability write",
+                                       "share_percent", "%", "< 1 %", 1.0, "frames")],
+    "BM_SetUpWithAKeptBoard": [("kept boards: the set-up with a kept board, more than without",
+                                "more_than_without_us", "µs", "< 1000 µs", 1000.0, None)],
+    "BM_StoreSizeWithAThousandKeptBoards": [
+        ("kept boards: store file with 1000 boards kept", "sqlite_kb", "KB", "< 200 KB", 200.0, None),
+        ("kept boards: web store text with 1000 boards kept", "web_kb", "KB", "< 100 KB", 100.0, None)],
 }
 
 
@@ -48,10 +58,10 @@ def benchmark_rows(results):
             ns = bench["real_time"] * UNIT_NS[bench["time_unit"]]
             name = bench["name"].split("/")[0]
             if name in COUNTER_GOALS:
-                figure, counter, goal, limit, reference = COUNTER_GOALS[name]
-                value = bench[counter]
-                rows.append((figure, f"{value:.2f} %", goal, f"of {bench[reference]:.0f} {reference}",
-                             "yes" if value < limit else "no"))
+                for figure, counter, unit, goal, limit, reference in COUNTER_GOALS[name]:
+                    value = bench[counter]
+                    seen = f"of {bench[reference]:.0f} {reference}" if reference in bench else "—"
+                    rows.append((figure, f"{value:.2f} {unit}", goal, seen, "yes" if value < limit else "no"))
                 continue
             figure, goal_ns, goal = BENCHMARK_GOALS.get(name, (f"{path.stem}: {name}", None, "—"))
             met = "—" if goal_ns is None else ("yes" if ns < goal_ns else "no")

@@ -4,12 +4,12 @@
 // player's size, and the share of frames of played puzzles that carry a write.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/driver/headless_game.h"
+#include "bench/store_on_disk.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
 #include "menu/menu.h"
@@ -19,24 +19,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using velquor::engine::SettingsStore;
 namespace keys = velquor::keys;
 
-// A store file of its own on the machine's disk (a save's fsync is part of
-// what is measured), removed afterwards.
-struct StoreOnDisk {
-  explicit StoreOnDisk(const std::string& name)
-      : dir(fs::temp_directory_path() / ("velquor-bench-" + std::to_string(getpid()) + "-" + name)) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~StoreOnDisk() { fs::remove_all(dir); }
-  std::string path() const { return (dir / "settings.db").string(); }
+// A store file of its own on disk, opened with the game's merge.
+struct StoreOnDisk : velquor::bench::StoreOnDisk {
+  using velquor::bench::StoreOnDisk::StoreOnDisk;
   SettingsStore open() const {
     return SettingsStore(velquor::engine::openSqliteStore(path(), {}).file, {}, velquor::mergeProgress);
   }
-  fs::path dir;
 };
 
 void fillWithUnrelatedRows(const std::string& path, int rows) {

@@ -3,6 +3,7 @@
 #include "board/opslag_spellen.h"
 #include "game_end/eindespel.h"
 #include "platform/platform.h"
+#include "play/board_keeper.h"
 #include "play/klikkleur.h"
 
 namespace velquor {
@@ -25,11 +26,23 @@ void Basisspel::start() {
 
   // The board is made here, once, before any cube can be pressed, so that a
   // colour tapped while the cube is still being revealed stays on it.
-  Klikkleur::kubusGetal.emplace();
+  Klikkleur::Board& board = Klikkleur::kubusGetal.emplace();
+
+  // The player's colours come back on the free cubes, each cube showing its
+  // kept colour from the moment the reveal shows it.
+  const CubeColours kept = currentKeptBoard(platform());
+  CubeColours whole = kept;
+  for (int n = 1; n <= kCubeCount; ++n)
+    if (givens[n] > 0) whole[n] = givens[n];
+  solvedAtStart_ = solves(whole);
 
   for (int n = 1; n <= kCubeCount; ++n) {
+    Klikkleur& klik = *kubusArray[n]->component<Klikkleur>();
+    const std::int32_t colour = givens[n] > 0 ? 0 : kept[n];
     grijp = kubusArray[n]->component<platform::Renderer>();
-    grijp->setMaterial(aanvangKleur[givens[n]]);
+    grijp->setMaterial(colour > 0 ? klik.drukKleur[colour] : aanvangKleur[givens[n]]);
+    klik.Volgorde = board[n] = colour;
+    klik.finished = solvedAtStart_;
     kubusArray[n]->setActive(false);
   }
   startRoutine(Kubusloop());

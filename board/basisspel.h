@@ -1,6 +1,7 @@
 // The board set-up: at every scene start the loaded record becomes the table
-// of givens `hetSpel`, every cube gets its start look and is hidden, and the
-// reveal `Kubusloop` shows the cubes one by one along a path over the surface.
+// of givens `hetSpel`, every cube gets its start look (its kept colour, on a
+// free cube the player coloured) and is hidden, and the reveal `Kubusloop`
+// shows the cubes one by one along a path over the surface.
 #pragma once
 
 #include <array>
@@ -41,11 +42,15 @@ class Basisspel : public platform::Component {
   Eindespel* SpelEinde = nullptr;  // set in the scene
 
   void start() override;  // the set-up
+  // The set-up found the puzzle's kept board solved.
+  bool solvedAtStart() const { return solvedAtStart_; }
   // Hands a solved board over to the celebration; each call starts one run.
   void EindProcedure();
 
  private:
   platform::Routine Kubusloop();
+
+  bool solvedAtStart_ = false;
 };
 
 }  // namespace velquor

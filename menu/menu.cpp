@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "play/board_keeper.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
 #include "scene/spel1.h"
@@ -60,6 +61,7 @@ void Menu::markLevelButton() {
 }
 
 void Menu::HerstartSpel() {
+  keepRestart(platform());
   platform().loadScene(kSpel1);
   Eindscherm->setActive(false);
 }

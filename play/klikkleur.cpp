@@ -3,6 +3,7 @@
 #include "board/basisspel.h"
 #include "game_end/eindespel.h"
 #include "platform/platform.h"
+#include "play/board_keeper.h"
 
 namespace velquor {
 
@@ -17,6 +18,14 @@ bool fourDifferent(const Klikkleur::Board& board, const std::array<std::int8_t, 
   return true;
 }
 }  // namespace
+
+bool solves(const Klikkleur::Board& board) {
+  for (int n = 1; n <= kCubeCount; ++n)
+    if (board[n] == 0) return false;
+  for (const auto& line : kLines)
+    if (!fourDifferent(board, line)) return false;
+  return true;
+}
 
 std::int32_t Klikkleur::startKleur = 0;
 std::optional<Klikkleur::Board> Klikkleur::kubusGetal;
@@ -39,7 +48,7 @@ void Klikkleur::pressEnd() {
   yw = yb;
   const Basisspel::Givens& givens = *Basisspel::hetSpel;
   startKleur = givens[kubusNummer];
-  if (startKleur > 0) return;
+  if (startKleur > 0 || finished) return;
 
   const platform::Input& input = platform().input();
   if (input.pointerWentUp) {
@@ -55,8 +64,14 @@ void Klikkleur::pressEnd() {
     platform().log(Volgorde);
     board[kubusNummer] = Volgorde;
     rend->setMaterial(drukKleur[Volgorde]);
+    keepColour(platform(), kubusNummer, Volgorde);
   }
+  checkSolution();
+}
 
+void Klikkleur::checkSolution() {
+  const Basisspel::Givens& givens = *Basisspel::hetSpel;
+  Board& board = *kubusGetal;
   for (int n = 1; n <= kCubeCount; ++n)
     if (givens[n] > 0) board[n] = givens[n];
   for (int n = 1; n <= kCubeCount; ++n)

@@ -15,6 +15,10 @@ namespace velquor {
 
 class Eindespel;
 
+// The solution check's rule: every cube coloured and each of the 36 lines
+// holding four different colours.
+bool solves(const std::array<std::int32_t, kCubeCount + 1>& board);
+
 class Klikkleur : public platform::Component {
  public:
   // Indexed by cube number; entry 0 belongs to no cube and stays 0.
@@ -39,10 +43,16 @@ class Klikkleur : public platform::Component {
   float xw = 0, yw = 0;            // the beginning, taken at the press end
   float afstand = 0;               // squared pixels between the two
   Eindespel* spelEinde = nullptr;  // set in the scene
+  // The scene opened on this puzzle solved: the board stays as it is, and a
+  // player who wants to play it again restarts it.
+  bool finished = false;
 
   void start() override;
   void pressBegin() override;
   void pressEnd() override;
+  // Copies the givens into the board, checks the 36 lines and hands a solved
+  // board to Feest; every press end on a free cube ends with it.
+  void checkSolution();
 };
 
 }  // namespace velquor

@@ -20,6 +20,10 @@ inline std::string speellijstW(int level, int j) {
 // Level L's all-picked flag: "Niveau" + L + "Gespeeld".
 inline std::string niveauGespeeld(int level) { return "Niveau" + std::to_string(level) + "Gespeeld"; }
 
+// Value i (0..3) of puzzle p's kept board: "Bord" + p + "_" + i (progress/kept_boards.h).
+inline std::string bord(int puzzle, int i) {
+  return "Bord" + std::to_string(puzzle) + "_" + std::to_string(i);
+}
 // Largest valid counts: loops over stored counts stop there, so a damaged
 // store cannot make them run for ever or past the lists they fill.
 inline constexpr int kMaxFinished = 1000;

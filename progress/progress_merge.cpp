@@ -6,6 +6,7 @@
 
 #include "board/catalogue.h"
 #include "progress/finished_list.h"
+#include "progress/kept_boards.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
 
@@ -31,6 +32,29 @@ int toPlayLevel(std::string_view key) {
       return level;
   }
   return 0;
+}
+
+// The puzzle whose kept board `key` is a value of, or 0.
+int boardPuzzle(std::string_view key) {
+  constexpr std::string_view kBoard = "Bord";
+  if (!key.starts_with(kBoard)) return 0;
+  key.remove_prefix(kBoard.size());
+  const std::size_t separator = key.find('_');
+  if (separator == std::string_view::npos || !isDigits(key.substr(0, separator))) return 0;
+  const std::string_view value = key.substr(separator + 1);
+  if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kKeptValues) return 0;
+  const std::string_view number = key.substr(0, separator);
+  if (number.size() > 4 || number[0] == '0') return 0;
+  return std::stoi(std::string(number));
+}
+
+// `group` as this copy holds them, whole: a missing key counts as 0.
+void writeWhole(const std::vector<std::string>& group, const ProgressLookup& mine,
+                const ProgressLookup& saved, ProgressValues& writes) {
+  for (const std::string& key : group) {
+    const std::int32_t value = mine(key).value_or(0);
+    if (saved(key).value_or(0) != value) writes[key] = value;
+  }
 }
 
 void writeIfChanged(ProgressValues& writes, const ProgressLookup& saved, const std::string& key,
@@ -88,16 +112,25 @@ ProgressValues mergeProgress(const ProgressValues& changed, const ProgressLookup
   ProgressValues writes;
   bool finished = false;
   std::set<int> levels;
+  std::set<int> boards;
   for (const auto& [key, value] : changed) {
     if (isFinishedKey(key))
       finished = true;
     else if (const int level = toPlayLevel(key))
       levels.insert(level);
+    else if (const int puzzle = boardPuzzle(key))
+      boards.insert(puzzle);
     else
       writes[key] = value;
   }
   if (finished) mergeFinished(mine, saved, writes);
   for (const int level : levels) writeToPlay(level, mine, saved, writes);
+  for (const int puzzle : boards) {
+    std::vector<std::string> group;
+    for (int v = 0; v < kKeptValues; ++v) group.push_back(keys::bord(puzzle, v));
+    writeWhole(group, mine, saved, writes);
+  }
+
   return writes;
 }
 

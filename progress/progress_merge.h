@@ -3,7 +3,9 @@
 // its own are written as this copy holds them; the finished list becomes the
 // union of both lists (a solve recorded by either copy stays recorded, the
 // count stays at most 1000 and matches the list); a level's to-play data is
-// written whole from the copy that changed it, so count and entries agree.
+// written whole from the copy that changed it, so count and entries agree;
+// so are a puzzle's kept board (boards of other puzzles stay as the file has
+// them).
 #pragma once
 
 #include <cstdint>

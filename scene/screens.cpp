@@ -308,7 +308,7 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
 
   scene.setLayout(
       [widgets](platform::Vec2 size, float pixelRatio) { layOutScreens(*widgets, size, pixelRatio); });
-  return {menu.Eindscherm};
+  return {menu.Eindscherm, menu.Knopscherm->component<PlayCaption>()};
 }
 
 }  // namespace velquor

@@ -8,9 +8,11 @@ namespace velquor {
 
 class Menu;
 class Eindespel;
+class PlayCaption;
 
 struct Screens {
   platform::Object* Eindscherm = nullptr;
+  PlayCaption* playCaption = nullptr;
 };
 
 // Creates every screen object, sets Menu's screen, label and button fields, and

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "play/cube_cursor.h"
 #include "scene/cube.h"
+#include "scene/play_caption.h"
 #include "scene/screens.h"
 
 namespace velquor {
@@ -53,6 +54,7 @@ void buildSpel1(platform::Scene& scene) {
   eindespel.Eindscherm = screens.Eindscherm;
   eindespel.feestArray = cube.kubussen;
   eindespel.SpelBasis = &basisspel;
+  screens.playCaption->board = &basisspel;
 
   // Last, so that it starts once the texts and the board are in place.
   Announcer& announcer = controller.addComponent<Announcer>();

@@ -1,5 +1,5 @@
 """The game end to end under Xvfb: it draws the cube and its labels, a click
-colours a grey cube, a mouse drag turns the cube (and does not with
+colours a grey cube (and a kill right after a tap loses none of the board), a mouse drag turns the cube (and does not with
 --no-mouse-touch), a closed and restarted game resumes the same puzzle, an
 unreadable store is moved aside, bad options stop it with exit status 2, it
 draws only when something can change the screen, and the desktop's controls
@@ -11,6 +11,7 @@ wheel, escape, hover, icon, quit, keys)"""
 import glob
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -107,6 +108,16 @@ class VelquorEndToEnd(unittest.TestCase):
         self.assertEqual(window.signal(), 0)
         self.assertIn("velquor: 1\n", window.stderr(), "the tap logged its new colour index")
         self.assertEqual(store_values(self.store)["Spelkeus"], 7)
+
+        # Killed right after a tap, the next start shows the board as it was left.
+        again = self.start()
+        again.settled_shot(lambda shot: shot.pixel(x, y) == after.pixel(x, y))
+        x2, y2 = grey_face_point(after)
+        again.click(x2, y2)
+        tapped = again.settled_shot(lambda shot: saturation(shot.pixel(x2, y2)) > 60)
+        again.signal(signal.SIGKILL)
+        relaunched = self.start().settled_shot(showing_cube)
+        self.assertLess(relaunched.share_differing(tapped, CUBE_BOX), 0.005, "both coloured cubes are back")
 
     def dragged_cube(self, accept_after, *options):
         """The share of the cube's pixels a drag changed, once `accept_after(before, shot)`."""

@@ -1,6 +1,7 @@
 // Two copies of the game saving progress into one store: the finished list
-// becomes the union of both, a level's to-play data stays whole from the copy
-// that changed it, every other key is the changing copy's.
+// becomes the union of both, a level's to-play data and a puzzle's kept board
+// stay whole from the copy that changed them, every other key is the
+// changing copy's.
 #include "progress/progress_merge.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +114,20 @@ std::vector<MergeCase> mergeCases() {
        {{keys::niveauGespeeld(2), 500}, {keys::kSpelkeus, 251}},
        {{keys::niveauGespeeld(2), 500}, {keys::kSpelkeus, 251}},
        {{keys::niveauGespeeld(2), 500}, {keys::kSpelkeus, 251}}},
+      {"boards of two puzzles: each copy's stays",
+       {{keys::bord(10, 0), 77}},
+       {{keys::bord(11, 0), 5}, {keys::bord(11, 2), 8}},
+       {{keys::bord(11, 0), 5}, {keys::bord(11, 2), 8}},
+       {{keys::bord(11, 0), 5}, {keys::bord(11, 2), 8}}},
+      {"one puzzle's board changed by both: this later one whole",
+       {{keys::bord(10, 0), 77}, {keys::bord(10, 1), 6}, {keys::bord(10, 3), 4}},
+       {{keys::bord(10, 0), 3}, {keys::bord(10, 1), 6}},
+       {{keys::bord(10, 0), 3}},
+       {{keys::bord(10, 0), 3}, {keys::bord(10, 3), 0}}},
   };
 }
 
-TEST(ProgressMerge, WritesTheUnionOfFinishedListsAndWholeLevels) {
+TEST(ProgressMerge, WritesTheUnionOfFinishedListsAndWholeLevelsAndBoards) {
   for (const MergeCase& c : mergeCases()) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(mergeProgress(c.changed, lookupIn(c.mine), lookupIn(c.saved)), c.writes);

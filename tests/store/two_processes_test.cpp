@@ -1,6 +1,7 @@
 // Whole games against one store file, each a velquor-script process fed one
 // line at a time: two copies solving different puzzles keep both solves, and
-// a copy killed right after its solve has it in the file.
+// both boards; a copy killed right after its solve, or its tap, has it in the
+// file, and the next process shows the board as it was left.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -30,6 +31,20 @@ std::vector<std::string> solveLines(int puzzle) {
   for (int cube = 1; cube <= kCubeCount; ++cube)
     for (int tap = 0; givens[cube] == 0 && tap < solution[cube]; ++tap)
       lines.push_back("press-cube " + std::to_string(cube));
+  return lines;
+}
+
+// The script lines that expect `puzzle`'s board solved as solveLines solves it.
+std::vector<std::string> solvedBoardLines(int puzzle) {
+  driver::HeadlessGame game;
+  game.startPuzzle(puzzle);
+  const Basisspel::Givens givens = game.givens();
+  const Klikkleur::Board solution = solutionOf(givens);
+  std::vector<std::string> lines;
+  for (int cube = 1; cube <= kCubeCount; ++cube)
+    if (givens[cube] == 0)
+      lines.push_back("expect cubes." + std::to_string(cube - 1) + ".volgorde " +
+                      std::to_string(solution[cube]));
   return lines;
 }
 
@@ -120,6 +135,12 @@ TEST_F(TwoProcesses, EachSolvesADifferentPuzzleStepByStepAndBothAreKept) {
   EXPECT_EQ(store.read(keys::kAantalUitgespeeld), 2);
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(0)), 1);
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(1)), 2);
+  for (const int puzzle : {1, 2}) {
+    Runner again(path);
+    again.run(startLines(puzzle));
+    EXPECT_FALSE(again.run(solvedBoardLines(puzzle)).empty()) << "puzzle " << puzzle;
+    EXPECT_EQ(again.finish(), 0) << "puzzle " << puzzle;
+  }
 }
 
 // A save that reads only a few keys (the puzzle number at a new game) learns
@@ -152,6 +173,19 @@ TEST_F(TwoProcesses, AKillRightAfterASolveFindsTheSolveInTheFile) {
   const engine::SettingsStore store = open();
   EXPECT_EQ(store.read(keys::kAantalUitgespeeld), 1);
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(0)), 3);
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(TwoProcesses, AKillRightAfterATapShowsTheBoardInTheNextProcess) {
+  Runner game(path);
+  game.run(startLines(4));
+  game.run({"press-cube 1", "press-cube 1", "press-cube 2"});  // the dump comes after the last tap's frame
+  game.killNow();
+
+  Runner next(path);
+  next.run(startLines(4));
+  next.run({"expect cubes.0.volgorde 2", "expect cubes.1.volgorde 1", "expect cubes.0.look 2"});
+  EXPECT_EQ(next.finish(), 0);
   EXPECT_TRUE(log.empty()) << log.front();
 }
 
