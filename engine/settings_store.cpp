@@ -24,12 +24,12 @@ void SettingsStore::reopen() {
 
 bool SettingsStore::report(std::optional<std::string> failure) {
   if (failure) {
-    if (!failing_) say(*failure + "; progress is kept in memory and saved again later");
-    failing_ = true;
+    if (!failure_) say(*failure + "; progress is kept in memory and saved again later");
+    failure_ = std::move(failure);
     return false;
   }
-  if (failing_) say("saved again");
-  failing_ = false;
+  if (failure_) say("saved again");
+  failure_.reset();
   return true;
 }
 
@@ -37,12 +37,28 @@ std::optional<std::string> SettingsStore::load(StoreFile::Wait wait) {
   if (loaded_) return std::nullopt;
   StoreAttempt attempt = file_->load(wait);
   if (!attempt.done) return attempt.why;
-  // What the file holds shows from now on, under this copy's unsaved changes.
-  for (const auto& [key, value] : attempt.found)
-    if (!unsaved_.contains(key)) values_[key] = value;
+  if (unsaved_.empty())
+    values_ = attempt.found;
+  else
+    takeFileUnderWrites(attempt.found);
   saved_ = std::move(attempt.found);
   loaded_ = true;
   return std::nullopt;
+}
+
+void SettingsStore::takeFileUnderWrites(const StoreValues& fileNow) {
+  const auto lookupIn = [](const StoreValues& values) {
+    return [&values](std::string_view key) -> std::optional<std::int32_t> {
+      const auto it = values.find(key);
+      return it == values.end() ? std::nullopt : std::optional(it->second);
+    };
+  };
+  const StoreValues merged = merge_ ? merge_(fileNow, lookupIn(fileNow), lookupIn(values_)) : fileNow;
+  for (const auto& [key, value] : merged) values_[key] = value;
+  for (const auto& [key, value] : fileNow) values_.try_emplace(key, value);
+  unsaved_.clear();
+  for (const auto& [key, value] : values_)
+    if (lookupIn(fileNow)(key) != value) unsaved_.insert(key);
 }
 
 std::int32_t SettingsStore::read(std::string_view key) const {
@@ -61,30 +77,31 @@ void SettingsStore::write(std::string_view key, std::int32_t value) {
   unsaved_.emplace(key);
 }
 
-void SettingsStore::save() { trySave(StoreFile::Wait::Patiently); }
+// A file that could not be read was waited for once, at the start; a save
+// point tries it again without waiting, the last save of a process waits.
+void SettingsStore::save() { report(saveOnce(StoreFile::Wait::Patiently, StoreFile::Wait::NotAtAll)); }
 
 void SettingsStore::saveChanges() {
   // Most frames write nothing; they leave the file alone.
   if (allSaved()) return;
-  trySave(StoreFile::Wait::NotAtAll);
+  report(saveOnce(StoreFile::Wait::NotAtAll, StoreFile::Wait::NotAtAll));
 }
 
-bool SettingsStore::trySave(StoreFile::Wait wait) { return report(saveOnce(wait)); }
-
 bool SettingsStore::saveAtQuit() {
-  const auto failure = saveOnce(StoreFile::Wait::Patiently);
+  auto failure = saveOnce(StoreFile::Wait::Patiently, StoreFile::Wait::Patiently);
   if (!failure) return report(failure);
   say("at the quit, " + *failure + "; what changed since the last save is lost");
+  failure_ = std::move(failure);
   return false;
 }
 
-std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait) {
+std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait) {
   if (!file_) {
     for (const auto& key : unsaved_) saved_[key] = values_.at(key);
     unsaved_.clear();
     return std::nullopt;
   }
-  if (auto failure = load(wait)) return failure;
+  if (auto failure = load(loadWait)) return failure;
   if (unsaved_.empty()) return std::nullopt;
 
   StoreValues changed;

@@ -69,12 +69,12 @@ class SettingsStore final : public platform::SettingsStore {
   void save() override;
   // The end of a frame: saves what changed, without waiting for a busy file.
   void saveChanges();
-  // Saves with the given patience; true when nothing is left unsaved.
-  bool trySave(StoreFile::Wait wait);
   // The last save of a process: false, after one log line saying what is
   // lost, when it fails.
   bool saveAtQuit();
   bool allSaved() const { return unsaved_.empty() && loaded_; }
+  // Why the last attempt on the file failed; nothing while it works.
+  const std::optional<std::string>& failure() const { return failure_; }
 
   const StoreValues& values() const { return values_; }
   // What this copy knows the file to hold.
@@ -88,8 +88,14 @@ class SettingsStore final : public platform::SettingsStore {
  private:
   // Reads the file if that has not worked yet; what failed, if anything.
   std::optional<std::string> load(StoreFile::Wait wait);
-  // Loads and saves what changed; what failed, if anything.
-  std::optional<std::string> saveOnce(StoreFile::Wait wait);
+  // What the file holds, read only after this copy wrote without knowing it
+  // (the file could not be read): taken as another copy's save, merged into
+  // this copy's view by the same rule, so that nothing the file holds is
+  // written over by a guess; what this copy adds is saved.
+  void takeFileUnderWrites(const StoreValues& fileNow);
+  // Loads (waiting as `loadWait` says) and saves what changed (waiting as
+  // `wait` says); what failed, if anything.
+  std::optional<std::string> saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait);
   // One log line when the file starts or stops failing; true when it did not fail.
   bool report(std::optional<std::string> failure);
   void say(const std::string& line) const;
@@ -101,7 +107,7 @@ class SettingsStore final : public platform::SettingsStore {
   StoreValues saved_;
   std::set<std::string, std::less<>> unsaved_;  // keys written since they were last read or saved
   bool loaded_ = true;
-  bool failing_ = false;  // the last attempt on the file failed, and said so once
+  std::optional<std::string> failure_;  // the last attempt on the file failed, and said so once
 };
 
 }  // namespace velquor::engine

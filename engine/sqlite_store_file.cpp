@@ -129,6 +129,7 @@ class SqliteStore final : public StoreFile {
     StoreValues values;
     int skipped = 0;
     if (rc == SQLITE_OK) rc = readAll(values, skipped);
+    const std::string why = failureOf(rc);  // before the rollback clears it
     if (db_ == reading) {
       exec(rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
       // A write-ahead log makes a save one sync of the log instead of three
@@ -138,7 +139,7 @@ class SqliteStore final : public StoreFile {
     }
     if (isDamaged(rc)) return startAfresh(sqlite3_errstr(rc), {});
     if (isBusy(rc)) return {false, path_ + " is held by another process", {}};
-    if (rc != SQLITE_OK) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    if (rc != SQLITE_OK) return {false, why, {}};
     if (skipped > 0 && !skipsReported_ && log_)
       log_("settings store: " + std::to_string(skipped) +
            " entries that are not 32-bit integers read as missing; they stay in the file as they are");
@@ -150,18 +151,31 @@ class SqliteStore final : public StoreFile {
     if (!db_) return {false, path_ + " is not open", {}};
     patience(wait);
     if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
-      return {
-          false, isBusy(rc) ? path_ + " is held by another process" : path_ + ": " + sqlite3_errmsg(db_), {}};
+      return {false, isBusy(rc) ? path_ + " is held by another process" : failureOf(rc), {}};
     // The write lock is held: no other process can write until the commit.
     StoreAttempt attempt = writeIn(plan);
-    if (attempt.done && exec("COMMIT") == SQLITE_OK) return attempt;
-    if (attempt.done) attempt = {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    if (attempt.done) {
+      const int rc = exec("COMMIT");
+      if (rc == SQLITE_OK) return attempt;
+      attempt = {false, failureOf(rc), {}};
+    }
     exec("ROLLBACK");
     return attempt;
   }
 
  private:
   int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+  // What went wrong, in words: SQLite's, and the system's for a failed
+  // read or write (a full disk, a file too large).
+  std::string failureOf(int rc) const {
+    std::string why = path_ + ": " + sqlite3_errstr(rc);
+    const int code = rc & 0xff;
+    const int system = db_ ? sqlite3_system_errno(db_) : 0;
+    if ((code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN) && system != 0)
+      why += std::string(" (") + std::strerror(system) + ")";
+    return why;
+  }
   void patience(Wait wait) {
     sqlite3_busy_timeout(db_, wait == Wait::Patiently ? kStoreBusyMilliseconds : 0);
   }

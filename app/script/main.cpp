@@ -1,7 +1,8 @@
 // velquor-script: the game on the headless backend, driven by a script and a
 // virtual clock; a script on standard input runs line by line as it comes.
-// Exit status 0 when the script ran to its end, 1 when a command failed, 2
-// for a malformed script or option. Only `dump` writes to
+// Exit status 0 when the script ran to its end with every write saved, 1
+// when a command failed or the store did not take the last writes, 2 for a
+// malformed script or option. Only `dump` writes to
 // standard output; diagnostics go to standard error.
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,15 @@ void run(driver::HeadlessGame& game, const Command& command) {
     throw failed(refusal);
   }
 }
+
+// The end of the script ends the process: what its frames could not save (a
+// file another process held) is saved now, waiting as a quitting game does.
+int endOfRun(driver::HeadlessGame& game) {
+  if (game.store().saveAtQuit()) return 0;
+  std::cerr << "velquor-script: the script ended with writes not saved ("
+            << game.store().failure().value_or("the store refused them") << "); they are lost\n";
+  return 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +72,14 @@ int main(int argc, char** argv) {
       const std::vector<Command> script = readScriptFile(*options.scriptPath);
       const std::unique_ptr<driver::HeadlessGame> game = openGame(options);
       for (const Command& command : script) run(*game, command);
-      return 0;
+      return endOfRun(*game);
     }
     // Standard input runs each line as it arrives, so that a person or a
     // test can drive the game step by step.
     const std::unique_ptr<driver::HeadlessGame> game = openGame(options);
     ScriptReader reader(std::cin);
     while (const auto command = reader.next()) run(*game, *command);
-    return 0;
+    return endOfRun(*game);
   } catch (const Malformed& malformed) {
     std::cerr << "velquor-script: " << malformed.what() << '\n';
     return 2;

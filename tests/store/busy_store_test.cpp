@@ -8,11 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "menu/menu.h"
 #include "progress/progress_keys.h"
+#include "tests/store/runner.h"
 #include "tests/store/store_folder.h"
 
 namespace velquor::testing {
@@ -20,18 +24,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Another process holds `path` under an exclusive lock for `held` (in the
-// rollback-journal mode of an older store, where that shuts out readers too);
-// returns once it holds it.
-pid_t holdLock(const std::string& path, std::chrono::milliseconds held) {
+// How another process holds the file: in the rollback-journal mode of an
+// older store, where an exclusive lock shuts out readers too, or as a writer
+// in write-ahead-log mode, which lets readers in.
+enum class Hold { ShutsOutReaders, ShutsOutWriters };
+
+// Another process holds `path` for `held`; returns once it holds it.
+pid_t holdLock(const std::string& path, std::chrono::milliseconds held, Hold hold = Hold::ShutsOutReaders) {
   int ready[2];
   EXPECT_EQ(pipe(ready), 0);
   const pid_t child = fork();
   if (child == 0) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    const bool locked = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr,
-                                     nullptr) == SQLITE_OK;
+    const char* lock = hold == Hold::ShutsOutReaders ? "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE"
+                                                     : "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE";
+    const bool locked = sqlite3_exec(db, lock, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (write(ready[1], &locked, 1) != 1) _exit(1);
     usleep(static_cast<useconds_t>(held.count() * 1000));
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -97,6 +105,72 @@ TEST_F(BusyStore, ALongerHoldRunsOnMemoryAndTheNextSaveMergesIntoTheFile) {
   EXPECT_EQ(store.values(), expected);
   EXPECT_EQ(open().values(), expected);
   EXPECT_EQ(log.back(), "settings store: saved again");
+}
+
+// A start that cannot read the file takes the first-run path in memory; once
+// the file is free, what it holds wins over that guess, the resume point
+// first, and the store goes on merging into it.
+TEST_F(BusyStore, AStartDuringALongHoldKeepsTheResumePointOnceTheFileIsFree) {
+  const pid_t holder = holdLock(path, std::chrono::milliseconds(engine::kStoreBusyMilliseconds + 1500));
+  driver::HeadlessGame game({.storePath = path});
+  game.start();
+  EXPECT_EQ(Menu::Keuze, 1) << "nothing was read: the first run's puzzle";
+  waitFor(holder);
+  game.clock().frames(60);  // a second of end-of-frame retries
+  EXPECT_TRUE(game.store().allSaved());
+  EXPECT_EQ(open().values(), progress());
+  EXPECT_EQ(game.store().read(keys::kSpelkeus), 37);
+  const auto& lines = game.host().logLines;
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& line) { return line.find("held by another") != std::string::npos; }),
+            1);
+}
+
+std::string contentsOf(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The runner's last act is a save point: a write the end of its frame could
+// not save is saved before it exits, or it exits 1 and says why.
+TEST_F(BusyStore, ARunnerSavesWhatItsLastFrameCouldNotOrExitsOneSayingSo) {
+  struct Case {
+    const char* what;
+    std::chrono::milliseconds held;
+    int status;
+    std::int32_t spelkeus;  // in the file afterwards
+  };
+  const Case cases[] = {
+      {"a hold longer than the wait", std::chrono::milliseconds(engine::kStoreBusyMilliseconds + 1500), 1,
+       37},
+      {"a hold shorter than the wait", std::chrono::milliseconds(1500), 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const pid_t holder = holdLock(path, c.held, Hold::ShutsOutWriters);
+    const std::string errors = (dir / "errors.txt").string();
+    Runner runner(path, {.errors = errors, .largestFile = {}});
+    runner.run({"set Spelkeus 5", "frames 1", "expect store.Spelkeus 5"});
+    EXPECT_EQ(runner.finish(), c.status);
+    waitFor(holder);
+    EXPECT_EQ(open().read(keys::kSpelkeus), c.spelkeus);
+    const std::string said = contentsOf(errors);
+    EXPECT_EQ(said.find("not saved") != std::string::npos, c.status != 0) << said;
+  }
+}
+
+// A disk that is full even for the store's shared-memory file: the start says
+// so in words, keeps what the file holds, and the runner exits 1.
+TEST_F(BusyStore, AFullDiskAtTheStartIsNamedAndLosesNothingStored) {
+  const std::string errors = (dir / "errors.txt").string();
+  Runner runner(path, {.errors = errors, .largestFile = 4096});
+  const std::string dump = runner.run({"start", "wait 1"});
+  EXPECT_NE(dump.find("(File too large)"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("not an error"), std::string::npos) << dump;
+  EXPECT_EQ(runner.finish(), 1);
+  EXPECT_NE(contentsOf(errors).find("not saved"), std::string::npos) << contentsOf(errors);
+  EXPECT_EQ(open().values(), progress());
 }
 
 // What opening `path` says as an ordinary user (nobody, when the tests run as

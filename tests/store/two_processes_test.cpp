@@ -2,37 +2,17 @@
 // line at a time: two copies solving different puzzles keep both solves, and
 // both boards; a copy killed right after its solve, or its tap, has it in the
 // file, and the next process shows the board as it was left.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/driver/headless_game.h"
 #include "progress/progress_keys.h"
+#include "tests/store/runner.h"
 #include "tests/store/store_folder.h"
-#include "tests/support/expected_play.h"
 
 namespace velquor::testing {
 namespace {
-
-// The script lines that start `puzzle` as a resumed game and solve it with taps.
-std::vector<std::string> solveLines(int puzzle) {
-  driver::HeadlessGame game;
-  game.startPuzzle(puzzle);
-  game.finishReveal();
-  const Basisspel::Givens givens = game.givens();
-  const Klikkleur::Board solution = solutionOf(givens);
-  std::vector<std::string> lines;
-  for (int cube = 1; cube <= kCubeCount; ++cube)
-    for (int tap = 0; givens[cube] == 0 && tap < solution[cube]; ++tap)
-      lines.push_back("press-cube " + std::to_string(cube));
-  return lines;
-}
 
 // The script lines that expect `puzzle`'s board solved as solveLines solves it.
 std::vector<std::string> solvedBoardLines(int puzzle) {
@@ -46,75 +26,6 @@ std::vector<std::string> solvedBoardLines(int puzzle) {
       lines.push_back("expect cubes." + std::to_string(cube - 1) + ".volgorde " +
                       std::to_string(solution[cube]));
   return lines;
-}
-
-// velquor-script on a store file, its standard input and output as pipes.
-class Runner {
- public:
-  explicit Runner(const std::string& store) {
-    // Close-on-exec, so that a second runner does not hold this one's input open.
-    int in[2], out[2];
-    EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
-    EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[1]);
-      close(out[0]);
-      execl(VELQUOR_SCRIPT, VELQUOR_SCRIPT, "--store", store.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    input_ = fdopen(in[1], "w");
-    output_ = fdopen(out[0], "r");
-  }
-  ~Runner() {
-    if (input_) fclose(input_);
-    if (output_) fclose(output_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  void send(const std::string& line) {
-    std::fputs((line + "\n").c_str(), input_);
-    std::fflush(input_);
-  }
-  // Sends the lines and a dump, and waits for the dump: every line has run.
-  std::string run(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) send(line);
-    send("dump");
-    std::string dump;
-    for (int c; (c = std::fgetc(output_)) != EOF && c != '\n';) dump.push_back(static_cast<char>(c));
-    return dump;
-  }
-  // Ends the input; the exit status.
-  int finish() {
-    std::fclose(input_);
-    input_ = nullptr;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  void killNow() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  FILE* input_ = nullptr;
-  FILE* output_ = nullptr;
-};
-
-std::vector<std::string> startLines(int puzzle) {
-  return {"set Spelkeus " + std::to_string(puzzle), "start", "wait 3",
-          "expect Keuze " + std::to_string(puzzle)};
 }
 
 using TwoProcesses = StoreFolder;
