@@ -29,5 +29,12 @@ if(EMSCRIPTEN)
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
     -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
     -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0 -sGL_WORKAROUND_SAFARI_GETCONTEXT_BUG=0
-    -sINCOMING_MODULE_JS_API=[instantiateWasm] -sSUPPORT_ERRNO=0)
+    -sINCOMING_MODULE_JS_API=[instantiateWasm] -sSUPPORT_ERRNO=0
+    # The script minified, keeping the names the page shares with it.
+    --closure=1 --closure-args=--externs=${PROJECT_SOURCE_DIR}/engine/web/closure_externs.js)
+  # The minifier from npm (tools/setup.sh installs it), the version that reads
+  # this Emscripten's output.
+  set_target_properties(velquor-web PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${PROJECT_SOURCE_DIR}/tools/closure/node_modules/.bin/google-closure-compiler"
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/engine/web/closure_externs.js)
 endif()

@@ -38,9 +38,11 @@ if ((${#missing[@]})); then
 fi
 
 # npm packages of the browser tests (playwright-core, puppeteer-core and
-# selenium-webdriver drive Debian's browsers) and of the web figures
-# (Lighthouse, with Debian's chromium too); none may fetch a browser of its own.
-for dir in tests/web bench; do
+# selenium-webdriver drive Debian's browsers), of the web figures
+# (Lighthouse, with Debian's chromium too) and of the web build (the closure
+# compiler, which minifies the game's script); none may fetch a browser of its
+# own, and no install script runs.
+for dir in tests/web bench tools/closure; do
   if [[ -f $dir/package.json && ( ! -d $dir/node_modules || $dir/package.json -nt $dir/node_modules ) ]]; then
     echo "setup: npm packages for $dir"
     (cd "$dir" && if [[ -f package-lock.json ]]; then npm ci --ignore-scripts --no-audit --no-fund --silent; else npm install --ignore-scripts --no-audit --no-fund --silent; fi)

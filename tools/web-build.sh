@@ -10,7 +10,8 @@
 #              brotli) (default build/web); replaced whole
 # Serve it with web/serve.py. Nothing is downloaded: the font comes from
 # fonts-dejavu-core, the icons from assets/velquor-icon.svg via rsvg-convert
-# and ImageMagick, brotli from Debian's brotli.
+# and ImageMagick, brotli from Debian's brotli, the script's minifier from
+# tools/closure (npm, which tools/setup.sh installs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -2,9 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
-
 #include "engine/keyboard_focus.h"
+#include "engine/web/decimal_text.h"
 #include "engine/web/json_text.h"
 
 EM_JS(void, velquor_mirror_buttons, (void* mirror, const char* json), {
@@ -59,11 +58,7 @@ std::string captionOf(const platform::Button& button) {
   return text;
 }
 
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
+std::string number(float value) { return decimalText(value, 1); }
 
 }  // namespace
 

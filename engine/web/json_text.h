@@ -2,9 +2,10 @@
 // quotes, backslashes and control characters escaped.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "engine/web/decimal_text.h"
 
 namespace velquor::web {
 
@@ -15,9 +16,9 @@ inline void appendQuoted(std::string& json, std::string_view text) {
       json += '\\';
       json += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      json += escaped;
+      json += "\\u00";
+      json += hexDigit(static_cast<unsigned char>(c) >> 4);
+      json += hexDigit(static_cast<unsigned char>(c));
     } else {
       json += c;
     }

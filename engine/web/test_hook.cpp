@@ -2,9 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <string>
 
+#include "engine/web/decimal_text.h"
 #include "engine/web/json_text.h"
 #include "platform/platform.h"
 
@@ -16,11 +16,7 @@ namespace velquor::web {
 
 namespace {
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string number(double value) { return decimalText(value, 6); }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 

@@ -1,0 +1,33 @@
+// Names the minifier (Emscripten's --closure) must keep as they are: what the
+// page's start-up script (web/boot.js) and the browser tests share with the
+// code in this folder's EM_JS blocks, the keys of the JSON the game hands to
+// them, and DOM names the minifier's own list lacks. A name used in EM_JS
+// code that is neither here nor in that list is renamed, and breaks.
+/** @externs */
+
+/** @param {string} cause @param {string=} detail */
+function velquorFailed(cause, detail) {}
+
+/** @return {boolean} */
+Window.prototype.velquorTakeUpdate = function() {};
+
+/** @return {*} */
+Window.prototype.velquorState = function() {};
+
+/** The button mirror's JSON: each shown button. @constructor */
+function VelquorShownButton() {}
+VelquorShownButton.prototype.caption;
+VelquorShownButton.prototype.x;
+VelquorShownButton.prototype.y;
+VelquorShownButton.prototype.w;
+VelquorShownButton.prototype.h;
+
+/** The history entry that the Back gesture takes back. @constructor */
+function VelquorHistoryState() {}
+VelquorHistoryState.prototype.velquor;
+
+/** The page's data attributes: <html data-ready>, set at the first frame. @constructor */
+function VelquorPageData() {}
+VelquorPageData.prototype.ready;
+
+Element.prototype.replaceChildren = function(var_args) {};
