@@ -47,7 +47,9 @@ icon() {  # NAME SIZE DRAWING_SIZE
     -strip -colors 64 "PNG8:$site/$1.png"
   rm "$site/$1.drawing.png"
 }
-for size in 192 512; do
+# The page's own icon is the small one a tab shows: the browser fetches it as
+# the page loads; the manifest's larger ones serve for installing the game.
+for size in 32 192 512; do
   rsvg-convert --width "$size" --height "$size" assets/velquor-icon.svg --output "$site/icon-$size.full.png"
   convert "$site/icon-$size.full.png" -strip -colors 64 "PNG8:$site/icon-$size.png"
   rm "$site/icon-$size.full.png"
