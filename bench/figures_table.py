@@ -38,6 +38,10 @@ COUNTER_GOALS = {
                                        "share_percent", "%", "< 1 %", 1.0, "frames")],
     "BM_SetUpWithAKeptBoard": [("kept boards: the set-up with a kept board, more than without",
                                 "more_than_without_us", "µs", "< 1000 µs", 1000.0, None)],
+    "BM_CopiesOnOneStoreWithKills": [
+        ("store soak: solves a copy showed saved and the file lost, 2-5 copies with kill -9 among them",
+         "lost", "solves", "0", 0.5, "kills"),
+        ("store soak: copies not killed that exited non-zero", "failed_exits", "copies", "0", 0.5, None)],
     "BM_StoreSizeWithAThousandKeptBoards": [
         ("kept boards: store file with 1000 boards kept", "sqlite_kb", "KB", "< 200 KB", 200.0, None),
         ("kept boards: web store text with 1000 boards kept", "web_kb", "KB", "< 100 KB", 100.0, None)],

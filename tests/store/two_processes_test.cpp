@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "progress/progress_keys.h"
-#include "tests/store/runner.h"
 #include "tests/store/store_folder.h"
+#include "tests/support/script_runner.h"
 
 namespace velquor::testing {
 namespace {

@@ -1,9 +1,9 @@
 // velquor-script processes on one store file, fed one line at a time, and
-// the script lines that start and solve a puzzle.
+// the script lines that start and solve a puzzle: for the tests and the
+// store's soak.
 #pragma once
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ class Runner {
   Runner(const std::string& store, const Setting& setting) {
     // Close-on-exec, so that a second runner does not hold this one's input open.
     int in[2], out[2];
-    EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
-    EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+      throw std::runtime_error("no pipe for a runner");
     pid_ = fork();
     if (pid_ == 0) {
       dup2(in[0], 0);
@@ -84,9 +85,13 @@ class Runner {
   std::string run(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) send(line);
     send("dump");
-    std::string dump;
-    for (int c; (c = std::fgetc(output_)) != EOF && c != '\n';) dump.push_back(static_cast<char>(c));
-    return dump;
+    return readLine();
+  }
+  // The next line of standard output (a dump); empty when the runner ended.
+  std::string readLine() {
+    std::string line;
+    for (int c; (c = std::fgetc(output_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
+    return line;
   }
   // Ends the input; the exit status.
   int finish() {
