@@ -324,6 +324,10 @@ class Label : public Widget {
   float fontSize = 32;  // pixels, set by the layout
   Color color{1, 1, 1, 1};
   Align align = Align::Centre;
+  // The text shrinks rather than let a glyph reach out of the rectangle, as a
+  // button's caption must; other labels may let ascenders and descenders
+  // reach a little past it.
+  bool inkInside = false;
 };
 
 // A filled rectangle that blocks presses to what lies beneath it. A panel

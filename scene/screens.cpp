@@ -73,6 +73,7 @@ class ScreenBuilder {
     Label& text =
         scene_.createObject(object.name() + "Tekst", &object).addComponent<Label>(std::move(caption));
     text.color = kDark;
+    text.inkInside = true;
     return made;
   }
   Panel& panel(Object& screen, std::string name, platform::Color colour) {

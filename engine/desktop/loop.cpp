@@ -153,7 +153,11 @@ class DesktopGame {
   void handleWindow(Uint8 change) {
     switch (change) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.keepOnScreen();
         fitToWindow();
+        break;
+      case SDL_WINDOWEVENT_MOVED:
+        window_.keepOnScreen();
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:

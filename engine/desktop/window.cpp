@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/desktop/window_icon.h"
+#include "engine/desktop/window_limits.h"
 
 namespace velquor::desktop {
 
@@ -75,7 +76,9 @@ std::unique_ptr<Window> Window::open(const WindowRequest& request, std::string& 
       continue;
     }
     setIcon(window);
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
     std::unique_ptr<Window> made(new Window(window, context, kind.desktopGl, kind.samples));
+    if (!fullScreen) made->keepOnScreen();
     // Without vsync (or where the driver refuses to change it) the loop paces itself.
     made->vsync_ = SDL_GL_SetSwapInterval(request.vsync ? 1 : 0) == 0 && request.vsync;
     return made;
@@ -114,6 +117,28 @@ platform::Vec2 Window::drawableSize() const {
 void Window::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The window comes back at the size it was made with, which for a game
+  // started full screen is the whole display, title bar not counted.
+  if (full) keepOnScreen();
+}
+
+void Window::keepOnScreen() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // Unknown until the window manager has framed the window: a later move or
+  // resize asks again.
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+    frame = {};
+  WindowPlace now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  const WindowPlace kept = keptInside(now, {usable.x, usable.y, usable.w, usable.h}, frame);
+  if (kept.width != now.width || kept.height != now.height)
+    SDL_SetWindowSize(window_, kept.width, kept.height);
+  if (kept.x != now.x || kept.y != now.y) SDL_SetWindowPosition(window_, kept.x, kept.y);
 }
 
 }  // namespace velquor::desktop

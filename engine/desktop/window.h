@@ -35,6 +35,9 @@ class Window {
   platform::Vec2 windowSize() const;    // points
   platform::Vec2 drawableSize() const;  // pixels
   void toggleFullscreen();
+  // A window (not full screen, not maximised) shrinks and moves as little as
+  // needed for it and its frame to fit the screen's usable area.
+  void keepOnScreen();
   void swap() { SDL_GL_SwapWindow(window_); }
 
  private:

@@ -41,6 +41,11 @@ bool GlyphAtlas::load(std::vector<unsigned char> font) {
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&font_->info, codepoints[slot], &advance, &bearing);
     metrics_.advance[slot] = static_cast<float>(advance);
+    int left = 0, bottom = 0, right = 0, top = 0;
+    if (stbtt_GetCodepointBox(&font_->info, codepoints[slot], &left, &bottom, &right, &top)) {
+      metrics_.inkTop[slot] = static_cast<float>(top);
+      metrics_.inkBottom[slot] = static_cast<float>(bottom);
+    }
   }
   repackAll(height_);
   return true;

@@ -24,6 +24,8 @@ struct FontMetrics {
   float emScale = 0;  // font units to pixels at a size of one pixel per em
   float ascent = 0, descent = 0, lineGap = 0;
   std::array<float, kGlyphCount> advance{};
+  // How far each glyph's ink reaches above and below the baseline (y up).
+  std::array<float, kGlyphCount> inkTop{}, inkBottom{};
 };
 
 // A glyph's box in the bitmap and its placement relative to the pen on the

@@ -125,35 +125,61 @@ float lineHeight(const FontMetrics& metrics, float scale) {
   return (metrics.ascent - metrics.descent + metrics.lineGap) * scale;
 }
 
+// Where line n's baseline lies when the block of `count` lines is centred in `rect`.
+float baselineOf(const FontMetrics& metrics, float scale, const platform::Rect& rect, std::size_t count,
+                 std::size_t n) {
+  const float step = lineHeight(metrics, scale);
+  const float textTop = rect.y + (rect.height + step * static_cast<float>(count)) / 2;
+  return std::round(textTop - metrics.ascent * scale - step * static_cast<float>(n));
+}
+
+// Every line's ink, as the glyphs are drawn (their bitmaps up to a pixel
+// larger than the outline), stays inside the rectangle's height.
+bool inkFits(const FontMetrics& metrics, const std::vector<std::u32string>& lines, float scale,
+             const platform::Rect& rect) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const float baseline = baselineOf(metrics, scale, rect, lines.size(), n);
+    for (char32_t c : lines[n]) {
+      const int slot = glyphSlot(c);
+      if (baseline + metrics.inkTop[slot] * scale + 1 > rect.y + rect.height ||
+          baseline + metrics.inkBottom[slot] * scale - 1 < rect.y)
+        return false;
+    }
+  }
+  return true;
+}
+
 bool fits(const FontMetrics& metrics, const std::vector<std::u32string>& lines, float scale,
-          const platform::Rect& rect) {
+          const platform::Rect& rect, bool inkInside) {
   float widest = 0;
   for (const std::u32string& line : lines) widest = std::max(widest, width(metrics, line, scale));
   return (rect.width <= 0 || widest <= rect.width) &&
          (rect.height <= 0 ||
-          lineHeight(metrics, scale) * static_cast<float>(lines.size()) <= rect.height * kHeightSlack);
+          (lineHeight(metrics, scale) * static_cast<float>(lines.size()) <= rect.height * kHeightSlack &&
+           (!inkInside || inkFits(metrics, lines, scale, rect))));
 }
 
 }  // namespace
 
 FittedText fitText(const FontMetrics& metrics, std::u32string_view text, const platform::Rect& rect,
-                   float fontSize) {
+                   float fontSize, bool inkInside) {
   int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kLargestGlyphSize);
   while (true) {
     const float scale = metrics.emScale * static_cast<float>(size);
     std::vector<std::u32string> lines = wrap(metrics, text, scale, rect.width, false);
-    if (fits(metrics, lines, scale, rect)) return {size, std::move(lines)};
+    if (fits(metrics, lines, scale, rect, inkInside)) return {size, std::move(lines)};
     lines = wrap(metrics, text, scale, rect.width, true);
-    if (fits(metrics, lines, scale, rect) || size <= kSmallestSize) return {size, std::move(lines)};
+    if (fits(metrics, lines, scale, rect, inkInside) || size <= kSmallestSize)
+      return {size, std::move(lines)};
     size = std::max(kSmallestSize, static_cast<int>(static_cast<float>(size) * 0.9f));
   }
 }
 
 TextLayout layoutText(GlyphAtlas& atlas, std::string_view utf8, const platform::Rect& rect, float fontSize,
-                      platform::Label::Align align) {
+                      platform::Label::Align align, bool inkInside) {
   const FontMetrics& metrics = atlas.metrics();
   const std::u32string text = decode(utf8);
-  const FittedText fitted = fitText(metrics, text, rect, fontSize);
+  const FittedText fitted = fitText(metrics, text, rect, fontSize, inkInside);
   const int size = fitted.pixelSize;
   const std::vector<std::u32string>& lines = fitted.lines;
 
@@ -161,15 +187,12 @@ TextLayout layoutText(GlyphAtlas& atlas, std::string_view utf8, const platform::
   layout.pixelSize = size;
   const auto& glyphs = atlas.glyphs(size, text);
   const float scale = metrics.emScale * static_cast<float>(size);
-  const float step = lineHeight(metrics, scale);
-  const float blockHeight = step * static_cast<float>(lines.size());
-  const float textTop = rect.y + (rect.height + blockHeight) / 2;
   const float invWidth = 1.0f / static_cast<float>(atlas.width());
   const float invHeight = 1.0f / static_cast<float>(atlas.height());
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::u32string& line = lines[n];
     const float lineWidth = width(metrics, line, scale);
-    const float baseline = std::round(textTop - metrics.ascent * scale - step * static_cast<float>(n));
+    const float baseline = baselineOf(metrics, scale, rect, lines.size(), n);
     float pen = align == platform::Label::Align::Left    ? rect.x
                 : align == platform::Label::Align::Right ? rect.x + rect.width - lineWidth
                                                          : rect.x + (rect.width - lineWidth) / 2;

@@ -4,7 +4,8 @@
 // space, or after a "-" a hyphen that shows only at a break), so texts whose
 // breaks suit one language fit their box in every other. Breaks in a row
 // ("\n\n") always hold. The size shrinks only when neither fits (down to a
-// legible minimum). Lines are centred vertically and aligned left, centre or
+// legible minimum); with `inkInside` a text fits only when every glyph as
+// drawn stays inside the rectangle. Lines are centred vertically and aligned left, centre or
 // right; glyph positions are whole pixels.
 #pragma once
 
@@ -30,7 +31,7 @@ struct FittedText {
 };
 
 FittedText fitText(const FontMetrics& metrics, std::u32string_view text, const platform::Rect& rect,
-                   float fontSize);
+                   float fontSize, bool inkInside = false);
 
 struct TextLayout {
   int pixelSize = 0;  // the size the text is drawn at
@@ -38,6 +39,6 @@ struct TextLayout {
 };
 
 TextLayout layoutText(GlyphAtlas& atlas, std::string_view utf8, const platform::Rect& rect, float fontSize,
-                      platform::Label::Align align);
+                      platform::Label::Align align, bool inkInside = false);
 
 }  // namespace velquor::render

@@ -174,7 +174,7 @@ const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
   if (cached.layout.pixelSize == 0 || cached.text != label.text || !sameRect(cached.rect, label.rect) ||
       cached.fontSize != label.fontSize || cached.align != label.align) {
     cached = {label.text, label.rect, label.fontSize, label.align,
-              layoutText(atlas_, label.text, label.rect, label.fontSize, label.align)};
+              layoutText(atlas_, label.text, label.rect, label.fontSize, label.align, label.inkInside)};
   }
   return cached.layout;
 }

@@ -5,8 +5,9 @@ unreadable store is moved aside, bad options stop it with exit status 2, it
 draws only when something can change the screen, and the desktop's controls
 work: wheel zoom, Escape, hover highlight, the window's icon, QUIT, and the
 keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours.
+F11 from full screen gives a window that, title bar and all, fits the screen.
 Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised,
-wheel, escape, hover, icon, quit, keys)"""
+windowed, wheel, escape, hover, icon, quit, keys)"""
 
 import glob
 import os
@@ -239,6 +240,32 @@ class VelquorEndToEnd(unittest.TestCase):
         wait_until(lambda: len(frame_times(window)) > minimised + 20, "the reveal did not go on")
         self.assertEqual(window.close(), 0)
 
+    def test_windowed(self):
+        manager = window_manager()
+        self.addCleanup(manager.wait)
+        self.addCleanup(manager.terminate)
+        window = Window(VELQUOR, "--store", self.store)  # full screen
+        self.addCleanup(window.end)
+        screen = frame_of("-root")
+        wait_until(lambda: frame_of(window.id)[2:] == screen[2:], "the game did not start full screen")
+        window.xdotool("key", "--window", window.id, "F11")
+        # The usable area: the screen less what panels take (none here).
+        area = [int(n) for n in re.findall(r"\d+", xprop("-root", "_NET_WORKAREA"))[:4]]
+
+        def framed_inside():
+            x, y, width, height = frame_of(window.id)
+            extents = re.findall(r"\d+", xprop("-id", window.id, "_NET_FRAME_EXTENTS"))
+            if width >= screen[2] or len(extents) != 4:
+                return None  # still full screen, or not yet framed
+            left, right, top, bottom = map(int, extents)
+            inside = (x - left >= area[0] and y - top >= area[1] and x + width + right <= area[0] + area[2]
+                      and y + height + bottom <= area[1] + area[3])
+            return (x, y, width, height, left, right, top, bottom) if inside and top > 0 else None
+
+        wait_until(framed_inside, "the window and its title bar do not fit the screen",
+                   lambda: f"{frame_of(window.id)} {xprop('-id', window.id, '_NET_FRAME_EXTENTS')}")
+        self.assertEqual(window.close(), 0)
+
     # The desktop's own controls: the wheel zooms, Escape goes back a screen,
     # a resting mouse highlights its button, the window has the game's icon,
     # and the menu's QUIT saves and ends the program with status 0.
@@ -328,6 +355,18 @@ class VelquorEndToEnd(unittest.TestCase):
         window.xdotool("key", "--window", window.id, "Return")
         wait_until(lambda: "velquor: 1\n" in window.stderr(), "Enter did not tap the cube under the cursor")
         self.assertEqual(window.close(), 0)
+
+
+def xprop(*arguments):
+    return subprocess.run(["xprop", *arguments], capture_output=True, text=True).stdout
+
+
+def frame_of(window):
+    """[x, y, width, height] of a window's inside on the screen ("-root": the screen)."""
+    info = subprocess.run(["xwininfo", *(["-root"] if window == "-root" else ["-id", window])],
+                          capture_output=True, text=True).stdout
+    fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+    return [int(re.search(rf"{field}:\s+(-?\d+)", info).group(1)) for field in fields]
 
 
 def is_green(p):

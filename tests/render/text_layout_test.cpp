@@ -66,6 +66,24 @@ TEST_F(TextLayoutTest, LineBreaksHoldWhereTheyFitAndGiveWayWhereTheTextWouldShri
   }
 }
 
+// Three lines set tight in a wide, low box: their line boxes pass, but the
+// glyphs would reach past its top and bottom. A text held inside by its ink
+// joins its lines instead, at the same size.
+TEST_F(TextLayoutTest, ATextHeldInsideByItsInkJoinsLinesThatWouldReachOut) {
+  const std::u32string text = U"VOLVER\nAL\nJUEGO";
+  const platform::Rect box{0, 0, 150, 3 * lineHeight(13) / 1.15f};
+  const FittedText loose = fitText(atlas.metrics(), text, box, 13);
+  EXPECT_EQ(loose.lines, (std::vector<std::u32string>{U"VOLVER", U"AL", U"JUEGO"}));
+  const FittedText inside = fitText(atlas.metrics(), text, box, 13, true);
+  EXPECT_EQ(inside.pixelSize, 13);
+  EXPECT_EQ(inside.lines, std::vector<std::u32string>{U"VOLVER AL JUEGO"});
+  for (const GlyphQuad& q :
+       layoutText(atlas, "VOLVER\nAL\nJUEGO", box, 13, platform::Label::Align::Centre, true).quads) {
+    EXPECT_GE(q.bottom, box.y);
+    EXPECT_LE(q.top, box.y + box.height);
+  }
+}
+
 TEST_F(TextLayoutTest, ALongWordThatFitsNoWayShrinks) {
   const std::u32string word = U"DIFFICILE";
   const platform::Rect box{0, 0, widthOf(word, 40) / 2, lineHeight(40)};
