@@ -121,6 +121,12 @@ std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait, StoreFi
     return writes;
   };
   StoreAttempt attempt = file_->save(plan, wait);
+  if (attempt.anotherFile) {
+    // Everything this copy knows goes into the file that is there now.
+    takeFileUnderWrites(attempt.found);
+    saved_ = std::move(attempt.found);
+    return saveOnce(wait, loadWait);
+  }
   if (!attempt.done) return "saving failed (" + attempt.why + ")";
   for (const auto& entry : changed)
     if (!attempt.found.contains(entry.first)) values_.erase(entry.first);

@@ -34,6 +34,10 @@ struct StoreAttempt {
   bool done = false;
   std::string why;    // when not done: what stood in the way, for the log
   StoreValues found;  // when done: what the file now holds for every key read or written
+  // The path names another file than the one this copy read (replaced, or
+  // removed and made anew): nothing was written, `found` holds all of it,
+  // and this copy's progress is still to be merged into it.
+  bool anotherFile = false;
 };
 
 // Where saved values live between runs (a database file, the browser's storage).
@@ -89,9 +93,10 @@ class SettingsStore final : public platform::SettingsStore {
   // Reads the file if that has not worked yet; what failed, if anything.
   std::optional<std::string> load(StoreFile::Wait wait);
   // What the file holds, read only after this copy wrote without knowing it
-  // (the file could not be read): taken as another copy's save, merged into
-  // this copy's view by the same rule, so that nothing the file holds is
-  // written over by a guess; what this copy adds is saved.
+  // (the file could not be read, or is another file than the one it read):
+  // taken as another copy's save, merged into this copy's view by the same
+  // rule, so that nothing the file holds is written over by a guess; what
+  // this copy adds is saved.
   void takeFileUnderWrites(const StoreValues& fileNow);
   // Loads (waiting as `loadWait` says) and saves what changed (waiting as
   // `wait` says); what failed, if anything.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace velquor::engine {
 
@@ -53,6 +54,20 @@ std::string textAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
               : std::string();
+}
+
+// Which file a path names now, through links: two looks that differ saw two
+// different files.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
 }
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
@@ -144,11 +159,18 @@ class SqliteStore final : public StoreFile {
       log_("settings store: " + std::to_string(skipped) +
            " entries that are not 32-bit integers read as missing; they stay in the file as they are");
     skipsReported_ = true;
-    return {true, {}, std::move(values)};
+    noteFiles();
+    StoreAttempt loaded{true, {}, std::move(values)};
+    loaded.anotherFile = std::exchange(unmerged_, false);
+    return loaded;
   }
 
   StoreAttempt save(const Plan& plan, Wait wait) override {
-    if (!db_) return {false, path_ + " is not open", {}};
+    if (replaced()) leaveReplacedFile();
+    // Without a connection (a fresh store could not be made) what the path
+    // holds when it can be read again is another file too.
+    if (!db_) unmerged_ = true;
+    if (unmerged_) return load(wait);
     patience(wait);
     if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
       return {false, isBusy(rc) ? path_ + " is held by another process" : failureOf(rc), {}};
@@ -156,7 +178,10 @@ class SqliteStore final : public StoreFile {
     StoreAttempt attempt = writeIn(plan);
     if (attempt.done) {
       const int rc = exec("COMMIT");
-      if (rc == SQLITE_OK) return attempt;
+      if (rc == SQLITE_OK) {
+        noteFiles();
+        return attempt;
+      }
       attempt = {false, failureOf(rc), {}};
     }
     exec("ROLLBACK");
@@ -165,6 +190,39 @@ class SqliteStore final : public StoreFile {
 
  private:
   int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+  // The store's file as SQLite names it: a link's target, beside which its
+  // log and the log's index lie.
+  std::string storeFile() const { return db_ ? sqlite3_db_filename(db_, "main") : path_; }
+
+  void noteFiles() {
+    seen_.file = storeFile();
+    seen_.store = identityOf(path_);
+    seen_.log = identityOf(seen_.file + "-wal");
+    seen_.index = identityOf(seen_.file + "-shm");
+  }
+
+  // Another file is at the path than the one this connection read and wrote:
+  // renamed or copied there by another program, or made anew after a removal.
+  bool replaced() const { return db_ && seen_.store && identityOf(path_) != seen_.store; }
+
+  // Closes the connection to the file that was there. Its log and index stay
+  // out of the new file's way: laid over it, the log would write the old
+  // file's pages into it. The next load reads the new file for a merge.
+  void leaveReplacedFile() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    closeHandle();
+    std::error_code error;
+    if (seen_.log && identityOf(seen_.file + "-wal") == seen_.log)
+      if (const auto aside = asideName(seen_.file, ".replaced-"))
+        fs::rename(seen_.file + "-wal", *aside + "-wal", error);
+    if (seen_.index && identityOf(seen_.file + "-shm") == seen_.index) fs::remove(seen_.file + "-shm", error);
+    if (log_)
+      log_("settings store: " + path_ +
+           " was replaced or removed while the game ran; the progress goes on in the file there now");
+    seen_ = {};
+    unmerged_ = true;
+  }
 
   // What went wrong, in words: SQLite's, and the system's for a failed
   // read or write (a full disk, a file too large).
@@ -288,18 +346,19 @@ class SqliteStore final : public StoreFile {
 
   // Moves the unreadable file aside and makes a fresh store holding `carried`.
   StoreAttempt startAfresh(const std::string& reason, const StoreValues& carried) {
+    // A link stays a link: its target is what is kept aside.
+    const std::string file = storeFile();
     closeHandle();
     oddShape_ = false;
-    const auto aside = asideName();
+    const auto aside = asideName(file, ".unreadable-");
     std::error_code error;
-    if (aside) fs::rename(path_, *aside, error);
+    if (aside) fs::rename(file, *aside, error);
     if (!aside || error)
       return {false,
               path_ + " could not be read (" + reason + ") nor kept aside (" +
                   (aside ? error.message() : std::string("no free name beside it")) + ")",
               {}};
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-      fs::rename(path_ + suffix, *aside + suffix, error);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::rename(file + suffix, *aside + suffix, error);
     if (log_)
       log_("settings store: " + path_ + " could not be read; kept it as " + *aside + " and started afresh (" +
            reason + ")");
@@ -309,11 +368,12 @@ class SqliteStore final : public StoreFile {
     return saved;
   }
 
-  std::optional<std::string> asideName() const {
+  // A free name beside `file` for keeping it aside, marked with why and when.
+  static std::optional<std::string> asideName(const std::string& file, const char* why) {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    const std::string base = path_ + ".unreadable-" + stamp;
+    const std::string base = file + why + stamp;
     for (int n = 1; n < 100; ++n) {
       std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
       std::error_code error;
@@ -329,6 +389,12 @@ class SqliteStore final : public StoreFile {
   sqlite3* db_ = nullptr;
   bool oddShape_ = false;
   bool skipsReported_ = false;
+  // The files as they were at this connection's last read or write.
+  struct Seen {
+    std::string file;
+    std::optional<FileIdentity> store, log, index;
+  } seen_;
+  bool unmerged_ = false;  // the file at the path now is still to be read for a merge
 };
 
 }  // namespace

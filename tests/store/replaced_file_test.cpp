@@ -1,0 +1,127 @@
+// The store file changed under a running game: another store renamed over it,
+// the file removed, the target of a symlinked store replaced. The next save
+// notices, merges this copy's progress into what the path holds now, never
+// lays this copy's old log over another file, and leaves a link a link.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "progress/progress_keys.h"
+#include "tests/store/store_folder.h"
+
+namespace velquor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store of another copy's (a backup, a synced file) at `file`: puzzle 7
+// finished, 40 current.
+void makeOtherStore(const std::string& file) {
+  const auto note = [](std::string_view) {};
+  engine::SettingsStore other(engine::openSqliteStore(file, note).file, note, mergeProgress);
+  other.write(keys::kSpelkeus, 40);
+  other.write(keys::kAantalUitgespeeld, 1);
+  other.write(keys::uitgespeeldeSpellen(0), 7);
+  other.save();
+}
+
+std::set<std::int32_t> finishedIn(const engine::SettingsStore& store) {
+  std::set<std::int32_t> puzzles;
+  for (int i = 0; i < store.read(keys::kAantalUitgespeeld); ++i)
+    puzzles.insert(store.read(keys::uitgespeeldeSpellen(i)));
+  return puzzles;
+}
+
+struct ReplacedFile : StoreFolder {};
+
+TEST_F(ReplacedFile, TheNextSaveMergesIntoWhatThePathHoldsNow) {
+  struct Case {
+    const char* what;
+    bool linked;  // the store is a symlink to a file beside it
+    std::function<void(ReplacedFile&, const std::string& file)> change;
+    std::set<std::int32_t> finished;
+    std::int32_t spelkeus;
+  };
+  const Case cases[] = {
+      {"another store renamed over it",
+       false,
+       [](ReplacedFile& t, const std::string& file) {
+         makeOtherStore((t.dir / "other.db").string());
+         fs::rename(t.dir / "other.db", file);
+       },
+       {5, 7, 9},
+       40},
+      {"the file removed",
+       false,
+       [](ReplacedFile&, const std::string& file) { fs::remove(file); },
+       {5, 9},
+       37},
+      {"the file and its log removed",
+       false,
+       [](ReplacedFile&, const std::string& file) {
+         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
+       },
+       {5, 9},
+       37},
+      {"the target of a link replaced",
+       true,
+       [](ReplacedFile& t, const std::string& file) {
+         makeOtherStore((t.dir / "synced.tmp").string());
+         fs::rename(t.dir / "synced.tmp", file);
+       },
+       {5, 7, 9},
+       40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = c.linked ? (dir / "real.db").string() : path;
+    if (c.linked) fs::create_symlink("real.db", path);
+    {
+      engine::SettingsStore store = open();
+      store.write(keys::kSpelkeus, 37);
+      store.write(keys::kAantalUitgespeeld, 1);
+      store.write(keys::uitgespeeldeSpellen(0), 5);
+      store.save();
+      c.change(*this, file);
+      store.write(keys::kAantalUitgespeeld, 2);
+      store.write(keys::uitgespeeldeSpellen(1), 9);
+      store.save();
+      EXPECT_TRUE(store.allSaved());
+      EXPECT_EQ(finishedIn(store), c.finished);
+    }
+    EXPECT_EQ(fs::is_symlink(path), c.linked);
+    const engine::SettingsStore reopened = open();
+    EXPECT_EQ(finishedIn(reopened), c.finished);
+    EXPECT_EQ(reopened.read(keys::kSpelkeus), c.spelkeus);
+    for (const auto& entry : fs::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+  }
+}
+
+// An unreadable file behind a link is what is kept aside; the link stays
+// and leads to the fresh store.
+TEST_F(ReplacedFile, AnUnreadableTargetOfALinkIsKeptAsideAndTheLinkStays) {
+  fs::create_symlink("real.db", path);
+  {
+    std::ofstream damaged(dir / "real.db");
+    damaged << "not a database";
+  }
+  engine::SettingsStore store = open();
+  store.write(keys::kSpelkeus, 12);
+  store.save();
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(open().read(keys::kSpelkeus), 12);
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(dir))
+    kept += entry.path().filename().string().starts_with("real.db.unreadable-");
+  EXPECT_EQ(kept, 1);
+}
+
+}  // namespace
+}  // namespace velquor::testing
