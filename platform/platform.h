@@ -278,8 +278,9 @@ class Renderer : public Component {
   void setMaterial(const Material* material) { material_ = material; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  // Drawn with a ring around its outline (the keyboard's cursor is on it).
-  bool outlined = false;
+  // The keyboard's cursor is on this box: the square of its side that faces
+  // this way (a unit axis of the box's own frame) is drawn ringed; zero for none.
+  Vec3 outlinedSide{0, 0, 0};
 
  private:
   const Material* material_;

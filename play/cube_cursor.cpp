@@ -116,7 +116,8 @@ void CubeCursor::step(platform::Vec2 onScreen) {
 
 void CubeCursor::outline(bool on) const {
   if (platform::Object* target = kubussen[cubeAt(place_)])
-    if (auto* renderer = target->component<platform::Renderer>()) renderer->outlined = on;
+    if (auto* renderer = target->component<platform::Renderer>())
+      renderer->outlinedSide = on ? vec(outward(kFaces[face_])) : Vec3(0);
 }
 
 }  // namespace velquor

@@ -5,7 +5,8 @@
 // face it goes on around the edge onto the neighbouring face (the face whose
 // outward side points the way it was going), one cube in from that edge, so
 // that the arrows alone reach all 56 cubes. Enter or Space taps the cube
-// under it, exactly as a finger's tap would. Its cube is drawn outlined.
+// under it, exactly as a finger's tap would. The square of its cube on its
+// face is drawn ringed.
 #pragma once
 
 #include <array>

@@ -19,6 +19,15 @@ glm::vec2 outwardNormal(glm::vec2 from, glm::vec2 to) {
 constexpr float kLongestMitre = 4;
 }  // namespace
 
+std::array<glm::vec3, 4> sideSquare(glm::vec3 side) {
+  // The two axes across the side, whichever axis it faces.
+  const glm::vec3 across(side.y != 0 || side.z != 0 ? 1 : 0, side.x != 0 ? 1 : 0, 0);
+  const glm::vec3 up = glm::cross(side, across);
+  const glm::vec3 centre = side * 0.5f;
+  return {centre + (across + up) * 0.5f, centre + (across - up) * 0.5f, centre - (across + up) * 0.5f,
+          centre - (across - up) * 0.5f};
+}
+
 // Andrew's monotone chain.
 std::vector<glm::vec2> convexHull(std::vector<glm::vec2> points) {
   std::sort(points.begin(), points.end(),

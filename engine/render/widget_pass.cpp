@@ -219,14 +219,13 @@ void WidgetPass::addCursorRings(const engine::Engine& engine, const engine::Scen
   if (!camera) return;
   for (const platform::Renderer* renderer : scene.renderers()) {
     const engine::Object& object = engine::objectOf(*renderer);
-    if (!renderer->outlined || !renderer->enabled() || !object.activeInHierarchy()) continue;
+    const platform::Vec3 side = renderer->outlinedSide;
+    if (side == platform::Vec3(0) || !renderer->enabled() || !object.activeInHierarchy()) continue;
     std::vector<glm::vec2> corners;
     const glm::mat4 world = object.worldMatrix();
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local((corner & 1) - 0.5f, ((corner >> 1) & 1) - 0.5f, ((corner >> 2) & 1) - 0.5f);
+    for (const glm::vec3 local : sideSquare(side))
       corners.push_back(
           engine::projectToPixel(*camera, glm::vec3(world * glm::vec4(local, 1)), engine.screenSize()));
-    }
     addRing(convexHull(std::move(corners)), kCursorRingWidth * engine.pixelRatio());
   }
 }

@@ -4,7 +4,7 @@
 // batch of triangles. Colours are
 // clamped to 0..1 as a GPU would. Text layout is kept per label and redone
 // only when its text, rectangle or size changes. The keyboard's marks go with
-// them: the cursor's ring around its box's picture beneath every widget (a
+// them: the cursor's ring around its box's side beneath every widget (a
 // screen over the cube hides it), the focus ring around its button over them.
 #pragma once
 
