@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace velquor::engine {
@@ -69,6 +70,57 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
   return FileIdentity{status.st_dev, status.st_ino};
 }
+
+// What the file holds for the keys a save asks about, inside its transaction.
+// A merge reads a list whole, so the first key of a list (text ending in a
+// decimal index) reads every key of that list in one scan of the key index.
+class FileRows {
+ public:
+  explicit FileRows(sqlite3* db)
+      : one_(db, "SELECT value FROM settings WHERE key = ?1"),
+        list_(db, "SELECT key, value FROM settings WHERE key >= ?1 AND key < ?2") {}
+  explicit operator bool() const { return one_ && list_; }
+  int error() const { return error_; }
+
+  std::optional<std::int32_t> operator()(std::string_view key) {
+    const std::size_t index = key.find_last_not_of("0123456789") + 1;  // 0 when all digits
+    if (index == 0 || index == key.size()) return readOne(key);
+    const std::string list(key.substr(0, index));
+    if (listsRead_.insert(list).second) readList(list);
+    const auto it = rows_.find(key);
+    return it == rows_.end() ? std::nullopt : std::optional(it->second);
+  }
+
+ private:
+  std::optional<std::int32_t> readOne(std::string_view key) {
+    sqlite3_bind_text(one_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(one_.get());
+    std::optional<std::int32_t> value;
+    if (rc == SQLITE_ROW) value = integerAt(one_.get(), 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) error_ = rc;
+    sqlite3_reset(one_.get());
+    return value;
+  }
+
+  // Every key from "<list>0" up to "<list>9..." (':' sorts right after '9').
+  void readList(const std::string& list) {
+    const std::string from = list + "0", to = list + ":";
+    sqlite3_bind_text(list_.get(), 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(list_.get(), 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+    int rc;
+    while ((rc = sqlite3_step(list_.get())) == SQLITE_ROW)
+      if (const auto value = integerAt(list_.get(), 1);
+          value && sqlite3_column_type(list_.get(), 0) == SQLITE_TEXT)
+        rows_[textAt(list_.get(), 0)] = *value;
+    if (rc != SQLITE_DONE) error_ = rc;
+    sqlite3_reset(list_.get());
+  }
+
+  Statement one_, list_;
+  std::set<std::string, std::less<>> listsRead_;
+  StoreValues rows_;
+  int error_ = SQLITE_OK;
+};
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 bool isDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
@@ -244,25 +296,19 @@ class SqliteStore final : public StoreFile {
 
   // The rows of one save, inside its transaction.
   StoreAttempt writeIn(const Plan& plan) {
-    Statement select(db_, "SELECT value FROM settings WHERE key = ?1");
+    FileRows rows(db_);
     Statement upsert(db_,
                      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!select || !upsert) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
+    if (!rows || !upsert) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
     StoreValues found;
-    int readError = SQLITE_OK;
     const StoreLookup saved = [&](std::string_view key) -> std::optional<std::int32_t> {
-      sqlite3_bind_text(select.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-      const int rc = sqlite3_step(select.get());
-      std::optional<std::int32_t> value;
-      if (rc == SQLITE_ROW) value = integerAt(select.get(), 0);
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) readError = rc;
-      sqlite3_reset(select.get());
+      const std::optional<std::int32_t> value = rows(key);
       if (value) found[std::string(key)] = *value;
       return value;
     };
     const StoreValues writes = plan(saved);
-    if (readError != SQLITE_OK) return {false, path_ + ": " + sqlite3_errstr(readError), {}};
+    if (rows.error() != SQLITE_OK) return {false, failureOf(rows.error()), {}};
     for (const auto& [key, value] : writes) {
       sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       sqlite3_bind_int(upsert.get(), 2, value);
