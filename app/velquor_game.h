@@ -1,19 +1,20 @@
-// Velquor as every backend runs it: its title, its one scene, "Spel1", and
-// the tiles of its looks, which the web test hook reports as the colour index
-// shown ("look") and whether it is given ("fixed").
+// Velquor as every backend runs it: its title, its one scene, "Spel1", the
+// tiles of its looks (which the web test hook reports as the colour index
+// shown, "look", and whether it is given, "fixed"), how its saves merge, the
+// class-wide fields a new process resets and the menu's screens.
 #pragma once
 
 #include <string>
 
-#include "engine/game_description.h"
 #include "looks/looks.h"
+#include "platform/game_description.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_merge.h"
 #include "scene/spel1.h"
 
 namespace velquor {
 
-inline engine::GameDescription velquorGame() {
+inline platform::GameDescription velquorGame() {
   return {.title = "Velquor",
           .summary = "Velquor: colour the 4x4x4 cube so that every line holds four different colours.",
           .scenes = {{std::string(kSpel1), buildSpel1}},
@@ -24,9 +25,11 @@ inline engine::GameDescription velquorGame() {
                              ",\"fixed\":" + (looks::isGiven(tile) ? "true" : "false");
                     }},
           .mergeSaves = mergeProgress,
-          .finishedKey = keys::kAantalUitgespeeld,
+          .resetProcess = resetClassWideFields,
+          // Each the scene's object and the Menu's field of that name.
           .screens = {"Beeldscherm", "Eindscherm", "Spellenscherm", "KubusSpel", "Knopscherm", "Uitlegscherm",
-                      "DravonSpellenScherm"}};
+                      "DravonSpellenScherm"},
+          .finishedKey = keys::kAantalUitgespeeld};
 }
 
 }  // namespace velquor

@@ -4,7 +4,7 @@
 #include "engine/desktop/loop.h"
 
 int main(int argc, char** argv) {
-  velquor::engine::GameDescription game = velquor::velquorGame();
+  velquor::platform::GameDescription game = velquor::velquorGame();
   game.version = velquor::versionLine("velquor");
   return velquor::desktop::run(game, argc, argv);
 }

@@ -2,12 +2,6 @@
 # with the shared renderer and the font compiled in. tools/web-build.sh
 # builds it with emcmake and assembles the page around it (web/).
 if(EMSCRIPTEN)
-  # The renderer shared with the desktop game; app/desktop.cmake adds it when
-  # that is built too.
-  if(NOT TARGET velquor_render)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/engine/render ${CMAKE_BINARY_DIR}/engine/render)
-  endif()
-  add_subdirectory(${PROJECT_SOURCE_DIR}/engine/web ${CMAKE_BINARY_DIR}/engine/web)
   add_executable(velquor-web ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp)
   target_link_libraries(velquor-web PRIVATE velquor_game velquor_web)
   set_target_properties(velquor-web PROPERTIES OUTPUT_NAME velquor RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)

@@ -17,13 +17,14 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+#include "platform/game_description.h"
 #include "platform/platform.h"
 
 namespace velquor::engine {
 
 class Engine final : public platform::Platform {
  public:
-  using SceneBuilder = std::function<void(platform::Scene&)>;
+  using SceneBuilder = platform::SceneBuilder;
 
   Engine(Host& host, SettingsStore& store, std::uint64_t seed = 1);
   ~Engine();

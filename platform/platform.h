@@ -10,10 +10,14 @@
 //                Object, Scene
 //   Parts        Material, Renderer, BoxCollider, Camera: plain data the
 //                engine draws and picks with
-//   Widgets      Widget, Label, Panel, Button: plain data the engine lays
-//                over the scene and hands presses to
+//   Widgets      Widget, Label, Panel, Button, ScrollArea: plain data the
+//                engine lays over the scene and hands presses to
 //   Vocabulary   math.h (vectors, rotations, colours, rectangles),
 //                routine.h (routines and `wait`, the frame clock)
+//
+// What the game hands the engine to be run stands beside it:
+// game_description.h (GameDescription, with tile_set.h's TileSet and
+// save_merge.h's SaveMerge and its values).
 //
 // Interfaces are abstract; the data types carry inline bodies that only keep
 // or hand on what they are given.

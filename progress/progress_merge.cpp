@@ -12,6 +12,9 @@
 
 namespace velquor {
 
+using platform::StoreLookup;
+using platform::StoreValues;
+
 namespace {
 
 bool isDigits(std::string_view text) {
@@ -49,15 +52,15 @@ int boardPuzzle(std::string_view key) {
 }
 
 // `group` as this copy holds them, whole: a missing key counts as 0.
-void writeWhole(const std::vector<std::string>& group, const ProgressLookup& mine,
-                const ProgressLookup& saved, ProgressValues& writes) {
+void writeWhole(const std::vector<std::string>& group, const StoreLookup& mine, const StoreLookup& saved,
+                StoreValues& writes) {
   for (const std::string& key : group) {
     const std::int32_t value = mine(key).value_or(0);
     if (saved(key).value_or(0) != value) writes[key] = value;
   }
 }
 
-void writeIfChanged(ProgressValues& writes, const ProgressLookup& saved, const std::string& key,
+void writeIfChanged(StoreValues& writes, const StoreLookup& saved, const std::string& key,
                     std::int32_t value) {
   if (saved(key) != value) writes[key] = value;
 }
@@ -65,7 +68,7 @@ void writeIfChanged(ProgressValues& writes, const ProgressLookup& saved, const s
 // How many finished entries `lookup` holds. A count that is missing or
 // negative (another tab may write anything) is no count: the entries
 // present from the first on are, so that it never empties the list.
-std::int32_t finishedCountIn(const ProgressLookup& lookup) {
+std::int32_t finishedCountIn(const StoreLookup& lookup) {
   const auto count = lookup(keys::kAantalUitgespeeld);
   if (count && *count >= 0) return std::min(*count, keys::kMaxFinished);
   std::int32_t present = 0;
@@ -74,7 +77,7 @@ std::int32_t finishedCountIn(const ProgressLookup& lookup) {
 }
 
 // The file's list with this copy's finished puzzles added that it lacks.
-void mergeFinished(const ProgressLookup& mine, const ProgressLookup& saved, ProgressValues& writes) {
+void mergeFinished(const StoreLookup& mine, const StoreLookup& saved, StoreValues& writes) {
   std::vector<std::int32_t> list;
   const std::int32_t savedCount = finishedCountIn(saved);
   for (std::int32_t i = 0; i < savedCount; ++i)
@@ -95,7 +98,7 @@ void mergeFinished(const ProgressLookup& mine, const ProgressLookup& saved, Prog
 }
 
 // Level `level`'s to-play count and entries as this copy holds them.
-void writeToPlay(int level, const ProgressLookup& mine, const ProgressLookup& saved, ProgressValues& writes) {
+void writeToPlay(int level, const StoreLookup& mine, const StoreLookup& saved, StoreValues& writes) {
   const std::string countKey = keys::speellijstG(level);
   const std::int32_t count = mine(countKey).value_or(0);
   writeIfChanged(writes, saved, countKey, count);
@@ -107,9 +110,8 @@ void writeToPlay(int level, const ProgressLookup& mine, const ProgressLookup& sa
 
 }  // namespace
 
-ProgressValues mergeProgress(const ProgressValues& changed, const ProgressLookup& mine,
-                             const ProgressLookup& saved) {
-  ProgressValues writes;
+StoreValues mergeProgress(const StoreValues& changed, const StoreLookup& mine, const StoreLookup& saved) {
+  StoreValues writes;
   bool finished = false;
   std::set<int> levels;
   std::set<int> boards;

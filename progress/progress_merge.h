@@ -8,21 +8,13 @@
 // them).
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "platform/save_merge.h"
 
 namespace velquor {
 
-using ProgressValues = std::map<std::string, std::int32_t, std::less<>>;
-using ProgressLookup = std::function<std::optional<std::int32_t>(std::string_view key)>;
-
 // Every key the save writes, with its value: from the keys this copy changed,
 // this copy's values (`mine`) and the file's as they are now (`saved`).
-ProgressValues mergeProgress(const ProgressValues& changed, const ProgressLookup& mine,
-                             const ProgressLookup& saved);
+platform::StoreValues mergeProgress(const platform::StoreValues& changed, const platform::StoreLookup& mine,
+                                    const platform::StoreLookup& saved);
 
 }  // namespace velquor

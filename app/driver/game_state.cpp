@@ -119,7 +119,7 @@ Json screens(const HeadlessGame& game, const Menu* menu) {
   if (!menu) return nullptr;
   Json named = Json::object();
   const auto shown = game.screensShown();
-  for (std::size_t i = 0; i < kScreens.size(); ++i) named[std::string(kScreens[i])] = shown[i];
+  for (std::size_t i = 0; i < shown.size(); ++i) named[game.screens()[i]] = shown[i];
   return named;
 }
 

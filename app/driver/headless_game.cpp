@@ -1,8 +1,8 @@
 #include "app/driver/headless_game.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "app/velquor_game.h"
 #include "engine/key_names.h"
 #include "engine/sqlite_store_file.h"
 #include "game_end/eindespel.h"
@@ -10,8 +10,6 @@
 #include "platform/platform.h"
 #include "play/cube_cursor.h"
 #include "progress/progress_keys.h"
-#include "progress/progress_merge.h"
-#include "scene/spel1.h"
 
 namespace velquor::driver {
 
@@ -32,41 +30,32 @@ std::unique_ptr<engine::StoreFile> openStoreFile(const Options& options, engine:
 HeadlessGame::HeadlessGame(const Options& options)
     : options_(options),
       host_(options.language),
-      store_(
-          openStoreFile(options, host_), [this](std::string_view line) { host_.log(line); }, mergeProgress) {
+      game_(velquorGame(), host_, openStoreFile(options, host_), options.seed) {
   beginProcess();
 }
 
-HeadlessGame::~HeadlessGame() {
-  clock_.reset();
-  engine_.reset();
-  resetClassWideFields();
-}
+HeadlessGame::~HeadlessGame() { clock_.reset(); }
 
 void HeadlessGame::beginProcess() {
-  resetClassWideFields();
   host_.reduceMotion = options_.reduceMotion;
   host_.quits = options_.canQuit;
-  engine_ = std::make_unique<engine::Engine>(host_, store_, options_.seed);
-  engine_->addScene(std::string(kSpel1), buildSpel1);
-  engine_->resize(options_.screenSize);
-  clock_ = std::make_unique<engine::VirtualClock>(*engine_, options_.step);
+  engine().resize(options_.screenSize);
+  clock_ = std::make_unique<engine::VirtualClock>(engine(), options_.step);
 }
 
 void HeadlessGame::start() {
-  engine_->loadScene(kSpel1);
+  game_.start();
   clock_->frame();
 }
 
 void HeadlessGame::startPuzzle(int puzzle) {
-  store_.write(keys::kSpelkeus, puzzle);
+  store().write(keys::kSpelkeus, puzzle);
   start();
 }
 
 void HeadlessGame::restart() {
   clock_.reset();
-  engine_.reset();  // the scene and every routine in it go with the old process
-  store_.reopen();
+  game_.restart();
   beginProcess();
 }
 
@@ -79,15 +68,15 @@ Vec2 lerp(Vec2 from, Vec2 to, int step, int steps) {
 }  // namespace
 
 void HeadlessGame::press(platform::Object& target, Vec2 from, Vec2 to) {
-  engine_->pressNextOn(target);
-  engine_->events().pointerDown(from);
+  engine().pressNextOn(target);
+  engine().events().pointerDown(from);
   clock_->frame();
-  engine_->events().pointerUp(to);
+  engine().events().pointerUp(to);
   clock_->frame();
 }
 
 void HeadlessGame::press(platform::Object& target, Vec2 moved) {
-  const Vec2 at = engine_->project(target.position());
+  const Vec2 at = engine().project(target.position());
   press(target, at, at + moved);
 }
 
@@ -98,14 +87,14 @@ void HeadlessGame::pressCube(int number, Vec2 moved) {
 }
 
 void HeadlessGame::tap(Vec2 at) {
-  engine_->events().touchDown(0, at);
+  engine().events().touchDown(0, at);
   clock_->frame();
-  engine_->events().touchUp(0, at);
+  engine().events().touchUp(0, at);
   clock_->frame();
 }
 
 void HeadlessGame::drag(Vec2 from, Vec2 to, int frames) {
-  auto& events = engine_->events();
+  auto& events = engine().events();
   events.touchDown(0, from);
   clock_->frame();
   for (int step = 1; step <= frames; ++step) {
@@ -117,7 +106,7 @@ void HeadlessGame::drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void HeadlessGame::pinch(Vec2 centre, float startDistance, float endDistance, int frames) {
-  auto& events = engine_->events();
+  auto& events = engine().events();
   const auto fingers = [centre](float distance) {
     const Vec2 half{distance / 2, 0};
     return std::pair{centre - half, centre + half};
@@ -142,24 +131,24 @@ void HeadlessGame::pinch(Vec2 centre, float startDistance, float endDistance, in
 void HeadlessGame::clickCaption(std::string_view caption) {
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
     if (const platform::Label* label = button->caption();
-        label && label->text == caption && engine_->reachable(*button))
+        label && label->text == caption && engine().reachable(*button))
       return tap(button->rect.centre());
   throw Refused("no shown button reachable by a tap has the caption \"" + std::string(caption) + "\"");
 }
 
 void HeadlessGame::wheel(float steps) {
-  const platform::Vec2 over = engine_->project(object("KubusSpel").position());
-  engine_->events().hover(over);
-  engine_->events().pointerMove(over);
-  engine_->events().wheel(steps);
+  const platform::Vec2 over = engine().project(object("KubusSpel").position());
+  engine().events().hover(over);
+  engine().events().pointerMove(over);
+  engine().events().wheel(steps);
   clock_->frame();
 }
 
 void HeadlessGame::key(platform::KeyPress press) {
-  engine_->events().key(press);
+  engine().events().key(press);
   clock_->frame();
   // Bounded: a key's consequences (a tap by Enter) queue a few events at most.
-  for (int frame = 0; frame < 8 && !engine_->events().empty(); ++frame) clock_->frame();
+  for (int frame = 0; frame < 8 && !engine().events().empty(); ++frame) clock_->frame();
 }
 
 void HeadlessGame::key(std::string_view name) {
@@ -173,7 +162,7 @@ void HeadlessGame::clickButton(std::string_view target) {
   std::string hindrance = "no shown button is bound to " + std::string(target);
   for (const platform::Button* button : scene().componentsOfType<platform::Button>()) {
     if (button->target() != target || !button->object().activeInHierarchy()) continue;
-    const platform::Widget* front = engine_->widgetAt(button->rect.centre());
+    const platform::Widget* front = engine().widgetAt(button->rect.centre());
     hindrance = "the button bound to " + std::string(target) +
                 (front == button ? " lies off the screen"
                  : front         ? " is covered by " + front->object().name()
@@ -195,8 +184,8 @@ void HeadlessGame::finishReveal() {
 // ---- Reading the game
 
 engine::Scene& HeadlessGame::scene() const {
-  if (!engine_->scene()) throw Refused("no scene is loaded (start loads one)");
-  return *engine_->scene();
+  if (!engine().scene()) throw Refused("no scene is loaded (start loads one)");
+  return *engine().scene();
 }
 
 platform::Object& HeadlessGame::object(std::string_view name) const {
@@ -251,28 +240,28 @@ std::vector<std::pair<std::string_view, const platform::Label*>> HeadlessGame::l
 
 const platform::Button* HeadlessGame::reachableButton(std::string_view target) const {
   for (const platform::Button* button : scene().componentsOfType<platform::Button>())
-    if (button->target() == target && engine_->reachable(*button)) return button;
+    if (button->target() == target && engine().reachable(*button)) return button;
   return nullptr;
 }
 
 bool HeadlessGame::shown(std::string_view screen) const { return object(screen).activeSelf(); }
 
-std::array<bool, kScreens.size()> HeadlessGame::screensShown() const {
-  std::array<bool, kScreens.size()> flags{};
-  std::ranges::transform(kScreens, flags.begin(), [this](std::string_view screen) { return shown(screen); });
+std::vector<bool> HeadlessGame::screensShown() const {
+  std::vector<bool> flags;
+  for (const std::string& screen : screens()) flags.push_back(shown(screen));
   return flags;
 }
 
 platform::Button& HeadlessGame::gridButton(int k) const { return *menu().SpelArray.at(k); }
 
 std::string HeadlessGame::focus() const {
-  const platform::Button* button = engine_->focusedButton();
+  const platform::Button* button = engine().focusedButton();
   const platform::Label* caption = button ? button->caption() : nullptr;
   return caption ? caption->text : std::string();
 }
 
 int HeadlessGame::cursor() const {
-  const engine::Scene* loaded = engine_->scene();
+  const engine::Scene* loaded = engine().scene();
   const auto cursors = loaded ? loaded->componentsOfType<CubeCursor>() : std::vector<CubeCursor*>{};
   return cursors.empty() ? 0 : cursors[0]->cube();
 }

@@ -1,5 +1,5 @@
-// The headless driver: one run of the game on the headless backend (host,
-// settings store, engine, virtual clock and the scene "Spel1"), what a
+// The headless driver: one run of the game the desktop and the web ship
+// (velquorGame()) on the headless backend (host, virtual clock), what a
 // player's hand does to it frame by frame, and what a reader of its state
 // needs. velquor-script's commands, the behaviour tests, the fuzzer and the
 // benchmarks all drive the game through it.
@@ -22,6 +22,7 @@
 
 #include "board/basisspel.h"
 #include "engine/engine.h"
+#include "engine/game.h"
 #include "engine/headless/host.h"
 #include "engine/headless/loop.h"
 #include "engine/scene.h"
@@ -52,12 +53,6 @@ struct Refused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The menu's screens in this order, each the scene's object and the Menu's
-// field of that name.
-inline constexpr std::array<std::string_view, 7> kScreens{"Beeldscherm",        "Eindscherm", "Spellenscherm",
-                                                          "KubusSpel",          "Knopscherm", "Uitlegscherm",
-                                                          "DravonSpellenScherm"};
-
 class HeadlessGame {
  public:
   // Refused when no settings store can be made at options.storePath.
@@ -67,7 +62,7 @@ class HeadlessGame {
 
   // ---- The process
 
-  // Loads "Spel1" and runs the frame in which it starts.
+  // Loads the first scene and runs the frame in which it starts.
   void start();
   // The store holds `puzzle` as the current puzzle (the menu resumes it), then start().
   void startPuzzle(int puzzle);
@@ -75,10 +70,10 @@ class HeadlessGame {
   // start values, unsaved writes lost, no scene loaded, time back at 0.
   void restart();
 
-  engine::Engine& engine() const { return *engine_; }
+  engine::Engine& engine() const { return game_.engine(); }
   engine::VirtualClock& clock() const { return *clock_; }
-  engine::SettingsStore& store() { return store_; }
-  const engine::SettingsStore& store() const { return store_; }
+  engine::SettingsStore& store() { return game_.store(); }
+  const engine::SettingsStore& store() const { return game_.store(); }
   engine::HeadlessHost& host() { return host_; }
   const engine::HeadlessHost& host() const { return host_; }
 
@@ -139,9 +134,12 @@ class HeadlessGame {
   // centre reaches, or null; several can be shown at once, one lying under
   // another screen.
   const platform::Button* reachableButton(std::string_view target) const;
-  // A screen of kScreens: its own active flag.
+  // The game's screens (its description's), in their order.
+  const std::vector<std::string>& screens() const { return game_.description().screens; }
+  // A screen's own active flag.
   bool shown(std::string_view screen) const;
-  std::array<bool, kScreens.size()> screensShown() const;
+  // Each of screens()'s own active flag, in that order.
+  std::vector<bool> screensShown() const;
   // The menu's named labels, by field name ("YouPlayText", "HelloText" …), in
   // a fixed order; null for a field that holds none.
   std::vector<std::pair<std::string_view, const platform::Label*>> labels() const;
@@ -168,8 +166,7 @@ class HeadlessGame {
 
   Options options_;
   engine::HeadlessHost host_;
-  engine::SettingsStore store_;
-  std::unique_ptr<engine::Engine> engine_;
+  engine::Game game_;
   std::unique_ptr<engine::VirtualClock> clock_;
   std::size_t logRead_ = 0;
   std::size_t openedRead_ = 0;

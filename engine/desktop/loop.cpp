@@ -16,6 +16,7 @@
 #include "engine/desktop/input.h"
 #include "engine/desktop/store_file.h"
 #include "engine/desktop/window.h"
+#include "engine/game.h"
 #include "engine/render/scene_renderer.h"
 
 namespace velquor::desktop {
@@ -41,15 +42,15 @@ double seconds() {
 
 class DesktopGame {
  public:
-  DesktopGame(const DesktopOptions& options, DesktopHost& host, Window& window,
-              render::SceneRenderer& renderer, std::unique_ptr<engine::StoreFile> storeFile,
-              engine::SaveMerge merge)
+  DesktopGame(const platform::GameDescription& description, const DesktopOptions& options, DesktopHost& host,
+              Window& window, render::SceneRenderer& renderer, std::unique_ptr<engine::StoreFile> storeFile)
       : options_(options),
         host_(host),
         window_(window),
         renderer_(renderer),
-        store_(std::move(storeFile), log(), std::move(merge)),
-        engine_(host_, store_, std::random_device()()),
+        game_(description, host_, std::move(storeFile), std::random_device()()),
+        engine_(game_.engine()),
+        store_(game_.store()),
         figures_(options.frames) {
     whenDisplayIsLost([this] { return store_.saveAtQuit() ? 1 : 3; });
   }
@@ -60,8 +61,8 @@ class DesktopGame {
   // in between the loop sleeps in SDL_WaitEventTimeout, and while the window
   // is minimised or hidden it runs nothing. A run that counts frames for its
   // figures draws every frame.
-  int run(const engine::GameDescription& game) {
-    engine::startGame(engine_, game);
+  int run() {
+    game_.start();
     fitToWindow();
     start_ = seconds();
     double nextFrame = start_;
@@ -92,10 +93,6 @@ class DesktopGame {
   }
 
  private:
-  std::function<void(std::string_view)> log() {
-    return [this](std::string_view line) { host_.log(line); };
-  }
-
   bool measuring() const { return options_.frames > 0; }
 
   // Handles every waiting event, after sleeping until the first one or until
@@ -182,8 +179,9 @@ class DesktopGame {
   DesktopHost& host_;
   Window& window_;
   render::SceneRenderer& renderer_;
-  engine::SettingsStore store_;
-  engine::Engine engine_;
+  engine::Game game_;
+  engine::Engine& engine_;
+  engine::SettingsStore& store_;
   SdlInput input_;
   FrameFigures figures_;
   double start_ = 0;
@@ -213,7 +211,7 @@ bool videoDriverShows(std::string& error) {
 
 }  // namespace
 
-int run(const engine::GameDescription& game, const DesktopOptions& options) {
+int run(const platform::GameDescription& game, const DesktopOptions& options) {
   catchQuitSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.mouseTouch ? "1" : "0");
@@ -241,15 +239,14 @@ int run(const engine::GameDescription& game, const DesktopOptions& options) {
       render::SceneRenderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); },
                                     {.desktopGl = window->desktopGl()}, std::move(font), game.tiles, error);
   if (!renderer) return failStart(host, "cannot draw: " + error);
-  const int code =
-      DesktopGame(options, host, *window, *renderer, std::move(store.file), game.mergeSaves).run(game);
+  const int code = DesktopGame(game, options, host, *window, *renderer, std::move(store.file)).run();
   renderer.reset();
   window.reset();
   SDL_Quit();
   return code;
 }
 
-int run(const engine::GameDescription& game, int argc, char** argv) {
+int run(const platform::GameDescription& game, int argc, char** argv) {
   const std::string path = argc > 0 ? argv[0] : "velquor";
   const std::string program = path.substr(path.find_last_of('/') + 1);
   const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -9,19 +9,19 @@
 #include <cstdint>
 
 #include "engine/desktop/options.h"
-#include "engine/game_description.h"
+#include "platform/game_description.h"
 
 namespace velquor::desktop {
 
 // The process exit code: 0 after a quit; 1 when the game cannot start (or
 // the X server connection was lost); 2 when `--store` names a path that
 // cannot hold a store; 3 when the progress could not be saved at the end.
-int run(const engine::GameDescription& game, const DesktopOptions& options);
+int run(const platform::GameDescription& game, const DesktopOptions& options);
 
 // The same after reading the command line: 2, after a line on standard
 // error, when it is not valid; 0 after printing the help or the version when
 // asked.
-int run(const engine::GameDescription& game, int argc, char** argv);
+int run(const platform::GameDescription& game, int argc, char** argv);
 
 // ---- Figures of a run that stops after a set number of frames
 

@@ -16,7 +16,7 @@ constexpr float kBackground[3] = {0.114f, 0.133f, 0.188f};
 }  // namespace
 
 struct SceneRenderer::Passes {
-  Passes(const Gl& gl, TileSet tileSet)
+  Passes(const Gl& gl, platform::TileSet tileSet)
       : tiles(gl, std::move(tileSet)), boxes(gl, tiles), widgets(gl, atlas, tiles) {}
   TileTexture tiles;
   GlyphAtlas atlas;
@@ -39,7 +39,7 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 std::unique_ptr<SceneRenderer> SceneRenderer::create(GlLoader loader, const RenderTarget& target,
-                                                     std::vector<unsigned char> font, TileSet tiles,
+                                                     std::vector<unsigned char> font, platform::TileSet tiles,
                                                      std::string& error) {
   if (tiles.count < 1 || tiles.size < 1 || (tiles.size & (tiles.size - 1)) != 0 || !tiles.draw) {
     error = "the game's tile set is empty or not square tiles of a power of two";

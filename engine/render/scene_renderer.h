@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/shader_program.h"
-#include "engine/render/tile_set.h"
+#include "platform/tile_set.h"
 
 namespace velquor::render {
 
@@ -46,7 +46,7 @@ class SceneRenderer {
   // frame's shader program first; where the checks wait, on the others when
   // the second frame begins.
   static std::unique_ptr<SceneRenderer> create(GlLoader loader, const RenderTarget& target,
-                                               std::vector<unsigned char> font, TileSet tiles,
+                                               std::vector<unsigned char> font, platform::TileSet tiles,
                                                std::string& error);
   ~SceneRenderer();
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/render/gl_api.h"
-#include "engine/render/tile_set.h"
+#include "platform/tile_set.h"
 
 namespace velquor::render {
 
@@ -15,7 +15,7 @@ inline constexpr int kTilesUnit = 1;
 
 class TileTexture {
  public:
-  TileTexture(const Gl& gl, TileSet tiles) : gl_(gl), tiles_(std::move(tiles)) {}
+  TileTexture(const Gl& gl, platform::TileSet tiles) : gl_(gl), tiles_(std::move(tiles)) {}
   TileTexture(const TileTexture&) = delete;
   TileTexture& operator=(const TileTexture&) = delete;
   ~TileTexture();
@@ -27,7 +27,7 @@ class TileTexture {
 
  private:
   const Gl& gl_;
-  TileSet tiles_;
+  platform::TileSet tiles_;
   GLuint texture_ = 0;
 };
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/game.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/settings_store.h"
 #include "engine/web/button_mirror.h"
 #include "engine/web/embedded_font.h"
 #include "engine/web/host.h"
@@ -45,7 +45,7 @@ void inNextTask(T* self) {
 // in its GPU process: the renderer asks whether they are built rather than
 // waiting for them, through KHR_parallel_shader_compile where the browser
 // offers it, else through fences.
-std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const render::TileSet& tiles) {
+std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const platform::TileSet& tiles) {
   const render::ProgramChecks checks =
       emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "KHR_parallel_shader_compile")
           ? render::ProgramChecks::completionStatus
@@ -60,7 +60,7 @@ std::unique_ptr<render::SceneRenderer> makeRenderer(const Window& window, const 
 
 // The canvas's WebGL2 context and the renderer on it.
 std::unique_ptr<render::SceneRenderer> makeContextAndRenderer(const Window& window,
-                                                              const render::TileSet& tiles) {
+                                                              const platform::TileSet& tiles) {
   if (window.makeWebGl2Context()) return makeRenderer(window, tiles);
   showNoWebGl2("no WebGL2 context for the canvas");
   return nullptr;
@@ -70,16 +70,13 @@ std::unique_ptr<render::SceneRenderer> makeContextAndRenderer(const Window& wind
 // starts in tasks of its own (run()); the frame loop starts only when there
 // is a renderer.
 struct WebGame {
-  explicit WebGame(const engine::GameDescription& description)
-      : game(description),
-        store(
-            openStoreFile(kStoreKey, [this](auto line) { log(line); }), [this](auto line) { log(line); },
-            game.mergeSaves) {
+  explicit WebGame(const platform::GameDescription& description)
+      : game(description, host, openStoreFile(kStoreKey, [this](auto line) { log(line); })) {
     inNextTask<&WebGame::startRenderer>(this);
   }
 
   void startRenderer() {
-    renderer = makeContextAndRenderer(window, game.tiles);
+    renderer = makeContextAndRenderer(window, game.description().tiles);
     if (renderer) inNextTask<&WebGame::startGame>(this);
   }
 
@@ -93,12 +90,12 @@ struct WebGame {
     // frame draws the same screen.
     window.onContextLoss([this] { renderer.reset(); },
                          [this] {
-                           renderer = makeRenderer(window, game.tiles);
+                           renderer = makeRenderer(window, game.description().tiles);
                            drawAgain();
                          });
-    engine::startGame(engine, game);
-    hook = std::make_unique<TestHook>(engine, window, loop, game.tiles, game.screens,
-                                      [this] { return renderer != nullptr; });
+    game.start();
+    hook = std::make_unique<TestHook>(engine, window, loop, game.description().tiles,
+                                      game.description().screens, [this] { return renderer != nullptr; });
     loop.start();
   }
 
@@ -112,7 +109,8 @@ struct WebGame {
       store.save();
       if (takeUpdate()) return false;
     }
-    if (!keepAsked && !game.finishedKey.empty() && store.read(game.finishedKey) > 0) {
+    const std::string& finishedKey = game.description().finishedKey;
+    if (!keepAsked && !finishedKey.empty() && store.read(finishedKey) > 0) {
       askToKeepStorage();
       keepAsked = true;
     }
@@ -150,7 +148,6 @@ struct WebGame {
 
   void log(std::string_view line) { host.log(line); }
 
-  const engine::GameDescription game;
   // Sized before the context is made, so the browser allocates one drawing
   // buffer rather than a small one and then the real one.
   Window window{kCanvas};
@@ -158,9 +155,10 @@ struct WebGame {
   // makes the renderer's buffers and shader programs meanwhile.
   std::unique_ptr<render::SceneRenderer> renderer;
   WebHost host;
-  engine::SettingsStore store;
+  engine::Game game;
+  engine::Engine& engine = game.engine();
+  engine::SettingsStore& store = game.store();
   OtherTabs otherTabs{kStoreKey, store};
-  engine::Engine engine{host, store};
   MainLoop loop{[this](double now) { return update(now); }, [this] { return draw(); },
                 [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};
@@ -173,7 +171,7 @@ struct WebGame {
 
 }  // namespace
 
-int run(const engine::GameDescription& game) {
+int run(const platform::GameDescription& game) {
   new WebGame(game);  // lives as long as the page
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/game_description.h"
+#include "platform/game_description.h"
 
 namespace velquor::web {
 
@@ -17,7 +17,7 @@ namespace velquor::web {
 // page stays responsive: the context and the renderer, the game, its first
 // frame, that frame's drawing. When this browser cannot run it, the page
 // says why.
-int run(const engine::GameDescription& game);
+int run(const platform::GameDescription& game);
 
 // What drawing a frame came to.
 enum class DrawOutcome {

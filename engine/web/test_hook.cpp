@@ -27,7 +27,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velquor_test_state(void* hook) {
 }
 
 TestHook::TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
-                   const render::TileSet& tiles, std::vector<std::string> screens,
+                   const platform::TileSet& tiles, std::vector<std::string> screens,
                    std::function<bool()> drawing)
     : engine_(engine),
       window_(window),

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/render/tile_set.h"
 #include "engine/web/loop.h"
 #include "engine/web/window.h"
+#include "platform/tile_set.h"
 
 namespace velquor::web {
 
@@ -43,7 +43,7 @@ class TestHook {
   // describes each box's tile; `screens` names the screen objects reported;
   // `drawing` tells whether the game draws now.
   TestHook(const engine::Engine& engine, const Window& window, const MainLoop& loop,
-           const render::TileSet& tiles, std::vector<std::string> screens, std::function<bool()> drawing);
+           const platform::TileSet& tiles, std::vector<std::string> screens, std::function<bool()> drawing);
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
 
@@ -54,7 +54,7 @@ class TestHook {
   const engine::Engine& engine_;
   const Window& window_;
   const MainLoop& loop_;
-  const render::TileSet& tiles_;
+  const platform::TileSet& tiles_;
   std::vector<std::string> screens_;
   std::function<bool()> drawing_;
   std::string json_;

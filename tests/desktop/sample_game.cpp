@@ -64,7 +64,8 @@ void buildSample(platform::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const render::TileSet tiles{.count = looks::kTileCount, .size = looks::kTileSize, .draw = looks::drawTiles};
+  const platform::TileSet tiles{
+      .count = looks::kTileCount, .size = looks::kTileSize, .draw = looks::drawTiles};
   return desktop::run(
       {"Sample", "Sample: a row of cubes to tap.", {{"Sample", buildSample}}, "Sample", tiles}, argc, argv);
 }

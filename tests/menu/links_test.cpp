@@ -25,7 +25,7 @@ struct LinksTest : ::testing::Test {
     EXPECT_EQ(game.store().values(), stored);
   }
   driver::HeadlessGame game;
-  std::array<bool, driver::kScreens.size()> flags{};
+  std::vector<bool> flags;
   engine::StoreValues stored;
 };
 

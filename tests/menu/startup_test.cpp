@@ -151,7 +151,7 @@ TEST(NaarMenu, MarksTheCurrentLevelsButtonByItsNormalColourOnly) {
   }
 }
 
-// The seven screens in the order of driver::kScreens: + shown, - hidden, . unchanged.
+// The seven screens in the order of the game's screens: + shown, - hidden, . unchanged.
 struct SwitchCase {
   const char* operation;
   void (Menu::*run)();
@@ -171,12 +171,12 @@ TEST(ScreenSwitches, EachOperationShowsAndHidesExactlyItsScreens) {
       SCOPED_TRACE(std::string(c.operation) + (startShown ? " from all shown" : " from all hidden"));
       driver::HeadlessGame game;
       game.startPuzzle(5);
-      for (const std::string_view screen : driver::kScreens) game.object(screen).setActive(startShown);
+      for (const std::string& screen : game.screens()) game.object(screen).setActive(startShown);
       (game.menu().*c.run)();
       const auto flags = game.screensShown();
-      for (std::size_t i = 0; i < driver::kScreens.size(); ++i) {
+      for (std::size_t i = 0; i < game.screens().size(); ++i) {
         const bool expected = c.effect[i] == '+' || (c.effect[i] == '.' && startShown);
-        EXPECT_EQ(flags[i], expected) << driver::kScreens[i];
+        EXPECT_EQ(flags[i], expected) << game.screens()[i];
       }
       EXPECT_EQ(game.store().values(), game.store().saved());
     }

@@ -97,7 +97,7 @@ std::vector<unsigned char> font() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TileSet oneTile() {
+platform::TileSet oneTile() {
   return {.count = 1, .size = 1, .draw = [] { return std::vector<unsigned char>(4, 255); }};
 }
 

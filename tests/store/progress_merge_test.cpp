@@ -15,7 +15,7 @@
 namespace velquor::testing {
 namespace {
 
-using Values = ProgressValues;
+using Values = platform::StoreValues;
 
 // A finished list as stored: the count and entries 0..n-1.
 Values finished(const std::vector<std::int32_t>& puzzles, std::int32_t count = -1) {
@@ -37,7 +37,7 @@ Values with(Values values, const Values& more) {
   return values;
 }
 
-ProgressLookup lookupIn(const Values& values) {
+platform::StoreLookup lookupIn(const Values& values) {
   return [&values](std::string_view key) -> std::optional<std::int32_t> {
     const auto it = values.find(key);
     return it == values.end() ? std::nullopt : std::optional(it->second);

@@ -1,13 +1,13 @@
 // The square images a game hands the renderer. A box shows the tile its
-// material names (platform::Material::tile), a swatch panel the tile it names
-// (platform::Panel::swatch); what a tile means is the game's business.
+// material names (Material::tile), a swatch panel the tile it names
+// (Panel::swatch); what a tile means is the game's business.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace velquor::render {
+namespace velquor::platform {
 
 struct TileSet {
   int count = 0;
@@ -21,4 +21,4 @@ struct TileSet {
   std::function<std::string(int tile)> describe{};
 };
 
-}  // namespace velquor::render
+}  // namespace velquor::platform
