@@ -1,5 +1,5 @@
 // The four levels of 250 puzzles: which level a puzzle number belongs to and
-// where each level's numbers start.
+// where each level's numbers start, for the game and the catalogue tool.
 #pragma once
 
 namespace velquor {
@@ -15,6 +15,7 @@ constexpr int levelOfPuzzle(int puzzle) {
 
 // Puzzle number = base + button number (1..250).
 constexpr int levelBase(int level) { return kPuzzlesPerLevel * (level - 1); }
+constexpr int firstPuzzleOf(int level) { return levelBase(level) + 1; }
 
 constexpr bool isLevel(int level) { return level >= 1 && level <= kLevelCount; }
 

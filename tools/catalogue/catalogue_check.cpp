@@ -44,7 +44,7 @@ void checkRecord(int puzzle, const Record& record, std::vector<std::string>& fai
   if (solutions > 1) failures.push_back(label + ": several solutions, one expected");
   if (solutions != 1) return;
 
-  const int level = levelOf(puzzle);
+  const int level = levelOfPuzzle(puzzle);
   const Grade grade = gradeRecord(record);
   if (!fitsLevel(level, grade)) {
     failures.push_back(label + ": grade \"" + describeGrade(grade) + "\" does not fit " + levelName(level));

@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <span>
 
+#include "progress/levels.h"
+
 namespace velquor {
 
-inline constexpr int kLevelCount = 4;
-inline constexpr int kPuzzlesPerLevel = 250;
-
 // 1 EASY, 2 MEDIUM, 3 HARD, 4 EVIL.
-constexpr int levelOf(int puzzle) { return (puzzle - 1) / kPuzzlesPerLevel + 1; }
-constexpr int firstPuzzleOf(int level) { return (level - 1) * kPuzzlesPerLevel + 1; }
 constexpr const char* levelName(int level) {
   constexpr const char* kNames[] = {"EASY", "MEDIUM", "HARD", "EVIL"};
   return kNames[level - 1];

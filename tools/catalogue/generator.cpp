@@ -69,13 +69,13 @@ std::vector<Slot> planSlots(engine::Random& prng) {
   CellPool pool;
   std::set<int> planned;
   for (const ListedRecord& listed : kListedRecords) {
-    pool.take(levelOf(listed.puzzle), givenCount(listed.record), coloursGiven(listed.record));
+    pool.take(levelOfPuzzle(listed.puzzle), givenCount(listed.record), coloursGiven(listed.record));
     planned.insert(listed.puzzle);
   }
   std::vector<Slot> slots;
   auto addSpecial = [&](std::vector<int> puzzles, const Cell& cell, bool several) {
     for (int puzzle : puzzles) {
-      pool.take(levelOf(puzzle), cell);
+      pool.take(levelOfPuzzle(puzzle), cell);
       planned.insert(puzzle);
     }
     slots.push_back({std::move(puzzles), cell, several, {}});
@@ -99,7 +99,7 @@ std::vector<Slot> planSlots(engine::Random& prng) {
 
 bool fitsAllLevels(const Slot& slot, const Grade& grade) {
   for (int puzzle : slot.puzzles) {
-    if (!fitsLevel(levelOf(puzzle), grade)) return false;
+    if (!fitsLevel(levelOfPuzzle(puzzle), grade)) return false;
   }
   return true;
 }
@@ -113,7 +113,7 @@ class Filler {
   std::vector<Slot> fill() {
     std::vector<Slot> slots = planSlots(prng_);
     for (Slot& slot : slots) {
-      if (levelOf(slot.puzzles[0]) == 1) fillEasy(slot);
+      if (levelOfPuzzle(slot.puzzles[0]) == 1) fillEasy(slot);
     }
     fillFromMinimalRecords(slots);
     return slots;
