@@ -1,6 +1,7 @@
 // The keys by name, as scripts and tests write them: "Tab", "Shift+Tab",
 // "Enter", "Space", "Escape", "Left", "Right", "Up", "Down", "Shift+Left",
-// "Shift+Right", "Shift+Up", "Shift+Down", "Plus", "Minus".
+// "Shift+Right", "Shift+Up", "Shift+Down", "Plus", "Minus", and "Ctrl+Z" or
+// "Backspace" for Undo.
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@
 
 namespace velquor::engine {
 
-inline constexpr std::array<std::pair<std::string_view, platform::Key>, 10> kKeyNames{{
+inline constexpr std::array<std::pair<std::string_view, platform::Key>, 12> kKeyNames{{
     {"Tab", platform::Key::Tab},
     {"Enter", platform::Key::Enter},
     {"Space", platform::Key::Space},
@@ -23,6 +24,8 @@ inline constexpr std::array<std::pair<std::string_view, platform::Key>, 10> kKey
     {"Down", platform::Key::Down},
     {"Plus", platform::Key::Plus},
     {"Minus", platform::Key::Minus},
+    {"Ctrl+Z", platform::Key::Undo},
+    {"Backspace", platform::Key::Undo},
 }};
 
 // Shift goes with Tab and the arrows only.

@@ -15,11 +15,17 @@ bool takesFocus(const Engine& engine, const platform::Button& button) {
 }
 
 std::vector<const platform::Button*> focusOrder(const Engine& engine) {
+  std::vector<const platform::Button*> buttons = readingOrder(engine);
+  std::erase_if(buttons, [](const platform::Button* button) { return !button->interactable; });
+  return buttons;
+}
+
+std::vector<const platform::Button*> readingOrder(const Engine& engine) {
   std::vector<const platform::Button*> buttons;
   if (!engine.scene()) return buttons;
   for (const platform::Widget* widget : engine.scene()->pressableWidgets())
     if (const auto* button = dynamic_cast<const platform::Button*>(widget);
-        button && takesFocus(engine, *button))
+        button && engine.reachable(*button))
       buttons.push_back(button);
   std::stable_sort(buttons.begin(), buttons.end(),
                    [](const platform::Button* a, const platform::Button* b) { return top(a) > top(b); });

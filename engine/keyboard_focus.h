@@ -15,5 +15,7 @@ class Engine;
 
 bool takesFocus(const Engine& engine, const platform::Button& button);
 std::vector<const platform::Button*> focusOrder(const Engine& engine);
+// The same order, disabled buttons included (a screen reader names them too).
+std::vector<const platform::Button*> readingOrder(const Engine& engine);
 
 }  // namespace velquor::engine

@@ -130,10 +130,10 @@ constexpr TextSet kEnglish{
     .sluit = "BACK",
 };
 
-constexpr OwnCaptions kDutchOwn{.quit = "STOPPEN"};
-constexpr OwnCaptions kSpanishOwn{.quit = "SALIR"};
-constexpr OwnCaptions kFrenchOwn{.quit = "QUITTER"};
-constexpr OwnCaptions kEnglishOwn{.quit = "QUIT"};
+constexpr OwnCaptions kDutchOwn{.quit = "STOPPEN", .undo = "ONGEDAAN"};
+constexpr OwnCaptions kSpanishOwn{.quit = "SALIR", .undo = "DESHACER"};
+constexpr OwnCaptions kFrenchOwn{.quit = "QUITTER", .undo = "ANNULER"};
+constexpr OwnCaptions kEnglishOwn{.quit = "QUIT", .undo = "UNDO"};
 
 }  // namespace
 

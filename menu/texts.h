@@ -44,9 +44,10 @@ const T& inLanguage(std::string_view language, const T& dutch, const T& spanish,
 const TextSet& textSetFor(std::string_view language);
 
 // The captions of the controls this game adds of its own, beyond the labels
-// above (QUIT and any later one), set when their button is made.
+// above (QUIT, UNDO), set when their button is made.
 struct OwnCaptions {
   std::string_view quit;
+  std::string_view undo;
 };
 
 // The own captions `language` picks (inLanguage).

@@ -64,7 +64,8 @@ struct Touch {
 // The keys a game can read. Tab, and Enter or Space while a button holds the
 // keyboard focus, are the engine's own (they move the focus and press the
 // button) and never reach the game.
-enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, Plus, Minus };
+// Undo is Ctrl+Z or Backspace.
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, Plus, Minus, Undo };
 
 struct KeyPress {
   Key key = Key::Enter;

@@ -1,6 +1,9 @@
-// The current puzzle's board kept in the store as it is played: each tap's
-// colour, and a restart's blank board.
+// The current puzzle's board kept in the store as it is played (each tap's
+// colour, a restart's blank board), with every such step kept so that it can
+// be undone; and the undo control that takes the steps back one by one.
 #pragma once
+
+#include <array>
 
 #include "platform/platform.h"
 #include "progress/kept_boards.h"
@@ -12,7 +15,25 @@ namespace velquor {
 CubeColours currentKeptBoard(platform::Platform& platform);
 // A tap gave free cube `cube` colour `colour`.
 void keepColour(platform::Platform& platform, int cube, int colour);
-// A restart: the board is blank again.
+// A restart: the board is blank again. A board already blank takes no step.
 void keepRestart(platform::Platform& platform);
+// The board is solved: its steps are done with.
+void keepSolved(platform::Platform& platform);
+
+// On the play buttons: its button, Ctrl+Z and Backspace take back the last
+// step, back to the board the puzzle was opened with; the button is enabled
+// while there is a step to take back.
+class UndoControl : public platform::Component {
+ public:
+  // Set in the scene.
+  std::array<platform::Object*, kCubeCount + 1> kubussen{};
+  platform::Button* button = nullptr;
+
+  // Bound to the button.
+  void ZetTerug();
+
+  void update() override;
+  void lateUpdate() override;
+};
 
 }  // namespace velquor

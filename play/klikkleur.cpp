@@ -80,7 +80,17 @@ void Klikkleur::checkSolution() {
   for (int k = 1; k <= kLineCount; ++k) deVergelijkingen[k] = fourDifferent(board, kLines[k - 1]) ? 1 : 0;
   totVergelijkingen = 0;
   for (const std::int32_t held : deVergelijkingen) totVergelijkingen += held;
-  if (totVergelijkingen == kLineCount) spelEinde->Feest();
+  if (totVergelijkingen == kLineCount) {
+    keepSolved(platform());
+    spelEinde->Feest();
+  }
+}
+
+void Klikkleur::showColour(std::int32_t colour) {
+  Volgorde = colour;
+  (*kubusGetal)[kubusNummer] = colour;
+  // Not `rend`: a cube the reveal has not shown yet has not started.
+  object().component<platform::Renderer>()->setMaterial(drukKleur[colour]);
 }
 
 }  // namespace velquor

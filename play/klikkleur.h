@@ -36,7 +36,9 @@ class Klikkleur : public platform::Component {
   // the board set-up at every scene start, empty before the first.
   static std::optional<Board> kubusGetal;
 
-  std::vector<std::int32_t> deVergelijkingen;  // 1 per line that held at the latest check
+  // 1 per line that held at the latest check; sized before the start too, as
+  // an undo can check a cube the reveal has not shown yet.
+  std::vector<std::int32_t> deVergelijkingen = std::vector<std::int32_t>(kLineCount + 1, 0);
   std::int32_t totVergelijkingen = 0;
   float xb = 0, yb = 0;            // where the latest press began
   float xe = 0, ye = 0;            // where the latest press ended
@@ -50,6 +52,9 @@ class Klikkleur : public platform::Component {
   void start() override;
   void pressBegin() override;
   void pressEnd() override;
+  // Shows colour index `colour` and puts it on the board, as a tap does but
+  // logging nothing (an undo brings a colour back).
+  void showColour(std::int32_t colour);
   // Copies the givens into the board, checks the 36 lines and hands a solved
   // board to Feest; every press end on a free cube ends with it.
   void checkSolution();

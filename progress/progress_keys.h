@@ -24,6 +24,15 @@ inline std::string niveauGespeeld(int level) { return "Niveau" + std::to_string(
 inline std::string bord(int puzzle, int i) {
   return "Bord" + std::to_string(puzzle) + "_" + std::to_string(i);
 }
+// The steps of the current puzzle that can be undone (progress/move_history.h):
+// the puzzle they belong to, how many are kept, where the oldest sits in the
+// ring of packed steps, the board before the oldest, and the packed steps.
+inline constexpr const char* kZetSpel = "ZetSpel";
+inline constexpr const char* kZetAantal = "ZetAantal";
+inline constexpr const char* kZetBegin = "ZetBegin";
+inline std::string zetBasis(int i) { return "ZetBasis" + std::to_string(i); }
+inline std::string zetten(int k) { return "Zetten" + std::to_string(k); }
+
 // Largest valid counts: loops over stored counts stop there, so a damaged
 // store cannot make them run for ever or past the lists they fill.
 inline constexpr int kMaxFinished = 1000;

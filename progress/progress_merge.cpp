@@ -8,6 +8,7 @@
 #include "progress/finished_list.h"
 #include "progress/kept_boards.h"
 #include "progress/levels.h"
+#include "progress/move_history.h"
 #include "progress/progress_keys.h"
 
 namespace velquor {
@@ -49,6 +50,19 @@ int boardPuzzle(std::string_view key) {
   const std::string_view number = key.substr(0, separator);
   if (number.size() > 4 || number[0] == '0') return 0;
   return std::stoi(std::string(number));
+}
+
+// Every key of the steps that can be undone.
+std::vector<std::string> historyKeys() {
+  std::vector<std::string> all{keys::kZetSpel, keys::kZetAantal, keys::kZetBegin};
+  for (int i = 0; i < kKeptValues; ++i) all.push_back(keys::zetBasis(i));
+  for (int k = 0; k < kStepValues; ++k) all.push_back(keys::zetten(k));
+  return all;
+}
+
+bool isHistoryKey(std::string_view key) {
+  static const std::vector<std::string> all = historyKeys();
+  return std::find(all.begin(), all.end(), key) != all.end();
 }
 
 // `group` as this copy holds them, whole: a missing key counts as 0.
@@ -115,6 +129,7 @@ StoreValues mergeProgress(const StoreValues& changed, const StoreLookup& mine, c
   bool finished = false;
   std::set<int> levels;
   std::set<int> boards;
+  bool history = false;
   for (const auto& [key, value] : changed) {
     if (isFinishedKey(key))
       finished = true;
@@ -122,6 +137,8 @@ StoreValues mergeProgress(const StoreValues& changed, const StoreLookup& mine, c
       levels.insert(level);
     else if (const int puzzle = boardPuzzle(key))
       boards.insert(puzzle);
+    else if (isHistoryKey(key))
+      history = true;
     else
       writes[key] = value;
   }
@@ -132,6 +149,7 @@ StoreValues mergeProgress(const StoreValues& changed, const StoreLookup& mine, c
     for (int v = 0; v < kKeptValues; ++v) group.push_back(keys::bord(puzzle, v));
     writeWhole(group, mine, saved, writes);
   }
+  if (history) writeWhole(historyKeys(), mine, saved, writes);
 
   return writes;
 }

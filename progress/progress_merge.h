@@ -5,7 +5,7 @@
 // count stays at most 1000 and matches the list); a level's to-play data is
 // written whole from the copy that changed it, so count and entries agree;
 // so are a puzzle's kept board (boards of other puzzles stay as the file has
-// them).
+// them) and the steps that can be undone.
 #pragma once
 
 #include "platform/save_merge.h"

@@ -86,7 +86,7 @@ void layOutPlay(const ScreenWidgets& w, const Frame& f) {
   if (f.portrait) {
     const float barWidth = std::min(f.column.width, 1.2f * s);
     const Rect bar{(f.width - barWidth) / 2, 0.02f * s, barWidth, 0.12f * s};
-    placeAll(w.playButtons, bar, 3, 1, 0.02f * s, font);
+    placeAll(w.playButtons, bar, 4, 1, 0.02f * s, font);
     const Rect caption{f.column.x, f.height - 0.13f * s, f.column.width, 0.11f * s};
     place(*w.playPuzzle, cell(caption, 1, 2, 0, 0), 0.045f * s);
     place(*w.playLevel, cell(caption, 1, 2, 1, 0), 0.035f * s);
@@ -99,7 +99,7 @@ void layOutPlay(const ScreenWidgets& w, const Frame& f) {
     place(*w.playPuzzle, cell(caption, 1, 2, 0, 0), 0.045f * s);
     place(*w.playLevel, cell(caption, 1, 2, 1, 0), 0.035f * s);
     const Rect buttons{column.x, column.y, column.width, std::min(0.5f * s, caption.y - column.y - margin)};
-    placeAll(w.playButtons, buttons, 1, 3, 0.03f * s, font);
+    placeAll(w.playButtons, buttons, 1, 4, 0.03f * s, font);
     cubeSpace = {0, 0, column.x - margin, f.height};
   }
   const float frameSide = kCubeFrameShare * std::min(cubeSpace.width, cubeSpace.height);

@@ -14,8 +14,8 @@ struct ScreenWidgets {
   platform::Camera* camera = nullptr;         // framed on the space the play screen leaves to the cube
   std::vector<platform::Panel*> backgrounds;  // full-screen, beneath each screen's widgets
 
-  // The play buttons along the bottom, under the cube: restart, new game, menu.
-  std::array<platform::Button*, 3> playButtons{};
+  // The play buttons along the bottom, under the cube: undo, restart, new game, menu.
+  std::array<platform::Button*, 4> playButtons{};
   platform::Label* playPuzzle = nullptr;  // which puzzle is played, and its level
   platform::Label* playLevel = nullptr;
 

@@ -12,6 +12,7 @@
 #include "menu/menu.h"
 #include "menu/texts.h"
 #include "platform/platform.h"
+#include "play/board_keeper.h"
 #include "play/rotatie.h"
 #include "progress/levels.h"
 #include "scene/cube.h"
@@ -125,7 +126,13 @@ void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& kn
   menu.NewGameText = newGame.caption();
   Button& toMenu = b.button(knopscherm, "MenuKnop", "MENU");
   bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
-  w.playButtons = {&restart, &newGame, &toMenu};
+  Button& undo = b.button(knopscherm, "ZetTerugKnop",
+                          std::string(ownCaptionsFor(knopscherm.scene().platform().systemLanguage()).undo));
+  auto& undoControl = knopscherm.addComponent<UndoControl>();
+  undoControl.button = &undo;
+  undo.bind("ZetTerug", [&undoControl] { undoControl.ZetTerug(); });
+  // Undo in the corner where a thumb rests, beside the restart it can undo.
+  w.playButtons = {&undo, &restart, &newGame, &toMenu};
 
   auto& caption = knopscherm.addComponent<PlayCaption>();
   caption.menu = &menu;
@@ -305,11 +312,12 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
                {menu.DravonSpellenScherm, w.otherGamesBack},
                {menu.Spellenscherm, w.gridBack},
                {menu.Beeldscherm, w.menuCommands[0]},
-               {menu.Knopscherm, w.playButtons[2]}};
+               {menu.Knopscherm, w.playButtons[3]}};
 
   scene.setLayout(
       [widgets](platform::Vec2 size, float pixelRatio) { layOutScreens(*widgets, size, pixelRatio); });
-  return {menu.Eindscherm, menu.Knopscherm->component<PlayCaption>()};
+  return {menu.Eindscherm, menu.Knopscherm->component<PlayCaption>(),
+          menu.Knopscherm->component<UndoControl>()};
 }
 
 }  // namespace velquor

@@ -10,6 +10,7 @@
 #include "menu/announcer.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
+#include "play/board_keeper.h"
 #include "play/cube_cursor.h"
 #include "scene/cube.h"
 #include "scene/play_caption.h"
@@ -55,6 +56,7 @@ void buildSpel1(platform::Scene& scene) {
   eindespel.feestArray = cube.kubussen;
   eindespel.SpelBasis = &basisspel;
   screens.playCaption->board = &basisspel;
+  screens.undo->kubussen = cube.kubussen;
 
   // Last, so that it starts once the texts and the board are in place.
   Announcer& announcer = controller.addComponent<Announcer>();

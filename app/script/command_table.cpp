@@ -64,6 +64,8 @@ void wheel(HeadlessGame& game, const Command& command, std::ostream&) { game.whe
 
 void keyCommand(HeadlessGame& game, const Command& command, std::ostream&) { game.key(command.words[0]); }
 
+void undo(HeadlessGame& game, const Command&, std::ostream&) { game.clickButton("ZetTerug"); }
+
 void restart(HeadlessGame& game, const Command&, std::ostream&) { game.restart(); }
 
 void dump(HeadlessGame& game, const Command&, std::ostream& out) {
@@ -91,6 +93,7 @@ constexpr std::array kCommands{
     CommandDefinition{"click-caption", "t", "", "TEXT", clickCaption},
     CommandDefinition{"wheel", "i", "", "N", wheel},
     CommandDefinition{"key", "w", "", "NAME", keyCommand},
+    CommandDefinition{"undo", "", "", "", undo},
     CommandDefinition{"restart", "", "", "", restart},
     CommandDefinition{"dump", "", "", "", dump},
     CommandDefinition{"expect", "wj", "", "PATH VALUE", expect},

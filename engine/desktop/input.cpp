@@ -50,14 +50,20 @@ std::optional<platform::KeyPress> keyPress(const SDL_KeyboardEvent& event) {
       case SDLK_MINUS:
       case SDLK_KP_MINUS:
         return Key::Minus;
+      case SDLK_BACKSPACE:
+        return Key::Undo;
+      case SDLK_z:
+        if ((event.keysym.mod & KMOD_CTRL) != 0) return Key::Undo;
+        return std::nullopt;
       default:
         return std::nullopt;
     }
   }();
   if (!key) return std::nullopt;
-  const bool presses = *key == Key::Enter || *key == Key::Space || *key == Key::Escape;
+  // Held, an undo would run off with every step in a blink.
+  const bool presses = *key == Key::Enter || *key == Key::Space || *key == Key::Escape || *key == Key::Undo;
   if (event.repeat && presses) return std::nullopt;
-  return platform::KeyPress{*key, shift && *key != Key::Plus && *key != Key::Minus};
+  return platform::KeyPress{*key, shift && *key != Key::Plus && *key != Key::Minus && *key != Key::Undo};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ EM_JS(void, velquor_mirror_buttons, (void* mirror, const char* json), {
     var button = document.createElement("button");
     button.type = "button";
     button.textContent = shown.caption;
+    button.disabled = shown.disabled;
     button.style.left = shown.x + "px";
     button.style.top = shown.y + "px";
     button.style.width = shown.w + "px";
@@ -68,7 +69,7 @@ ButtonMirror::ButtonMirror(engine::Engine& engine, const Window& window, std::fu
 }
 
 void ButtonMirror::update() {
-  const std::vector<const platform::Button*> order = engine::focusOrder(engine_);
+  const std::vector<const platform::Button*> order = engine::readingOrder(engine_);
   std::vector<Mirrored> shown;
   std::string placed = "[";
   int focused = -1;
@@ -83,7 +84,7 @@ void ButtonMirror::update() {
     appendQuoted(placed, shown.back().caption);
     placed += ",\"x\":" + number(topLeft.x) + ",\"y\":" + number(topLeft.y) +
               ",\"w\":" + number(bottomRight.x - topLeft.x) + ",\"h\":" + number(bottomRight.y - topLeft.y) +
-              "}";
+              ",\"disabled\":" + (button->interactable ? "false" : "true") + "}";
   }
   placed += "]";
   if (placed != placed_) {

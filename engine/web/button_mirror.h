@@ -1,6 +1,7 @@
 // The shown buttons for a screen reader: real <button> elements in the page's
-// #buttons box over the canvas, one for each button the keyboard's focus can
-// go to, in the same reading order, named by their captions, placed over the
+// #buttons box over the canvas, one for each button a tap can reach, in the
+// keyboard's reading order (a disabled one disabled, so that it is named but
+// takes no focus), named by their captions, placed over the
 // buttons they stand for, and invisible (the canvas shows the buttons; the
 // mirror takes no pointer, so touches reach the canvas). They are made again
 // whenever the shown buttons change. Activating one gives the game's button

@@ -21,18 +21,20 @@ float wheelSteps(const EmscriptenWheelEvent& event) {
 }
 // The game's key for a browser key (KeyboardEvent.key), if it is one. With
 // Ctrl, Alt or Meta held a key is the browser's (Ctrl and Plus zooms the
-// page).
+// page), but for Ctrl+Z, the game's undo.
 std::optional<platform::KeyPress> keyPress(const EmscriptenKeyboardEvent& event) {
-  if (event.ctrlKey || event.altKey || event.metaKey) return std::nullopt;
   using platform::Key;
+  const bool z = std::strcmp(event.key, "z") == 0 || std::strcmp(event.key, "Z") == 0;
+  if (event.ctrlKey && z && !event.altKey && !event.metaKey) return platform::KeyPress{Key::Undo};
+  if (event.ctrlKey || event.altKey || event.metaKey) return std::nullopt;
   static constexpr std::pair<const char*, Key> kKeys[] = {
       {"Tab", Key::Tab},        {"Enter", Key::Enter},      {" ", Key::Space},    {"Escape", Key::Escape},
       {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down},
-      {"+", Key::Plus},         {"=", Key::Plus},           {"-", Key::Minus},
+      {"+", Key::Plus},         {"=", Key::Plus},           {"-", Key::Minus},    {"Backspace", Key::Undo},
   };
   for (const auto& [name, key] : kKeys) {
     if (std::strcmp(event.key, name) != 0) continue;
-    const bool shiftable = key != Key::Plus && key != Key::Minus;
+    const bool shiftable = key != Key::Plus && key != Key::Minus && key != Key::Undo;
     return platform::KeyPress{key, event.shiftKey && shiftable};
   }
   return std::nullopt;
@@ -40,7 +42,8 @@ std::optional<platform::KeyPress> keyPress(const EmscriptenKeyboardEvent& event)
 
 // A held key repeats only where repeating makes sense: moving, turning, zooming.
 bool repeats(platform::Key key) {
-  return key != platform::Key::Enter && key != platform::Key::Space && key != platform::Key::Escape;
+  return key != platform::Key::Enter && key != platform::Key::Space && key != platform::Key::Escape &&
+         key != platform::Key::Undo;
 }
 
 }  // namespace

@@ -224,5 +224,19 @@ TEST(Texts, OwnCaptionsComeInTheSystemLanguageAndEnglishForAnyOther) {
   }
 }
 
+TEST(Texts, TheUndoControlIsNamedInTheSystemLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"nl", "ONGEDAAN"}, {"es", "DESHACER"}, {"fr", "ANNULER"}, {"en", "UNDO"}, {"ja", "UNDO"}};
+  for (const auto& [language, undo] : cases) {
+    SCOPED_TRACE(language);
+    driver::HeadlessGame game({.language = language});
+    game.startPuzzle(5);
+    game.finishReveal();
+    game.pressCube(1);
+    game.clickCaption(undo);
+    EXPECT_EQ(game.klikkleur(1).Volgorde, 0);
+  }
+}
+
 }  // namespace
 }  // namespace velquor::testing

@@ -57,7 +57,7 @@ std::set<std::string> with(std::set<std::string> a, const std::set<std::string>&
 
 TEST(Screens, EveryButtonIsBoundToItsOperationAndArgument) {
   const BindingCase cases[] = {
-      {"Knopscherm", {"HerstartSpel", "NieuwSpel", "NaarMenu"}},
+      {"Knopscherm", {"HerstartSpel", "NieuwSpel", "NaarMenu", "ZetTerug"}},
       {"Beeldscherm",
        with(numbered("KleurSpel", 4), {"NaarSpel", "NaarUitleg", "NaarDravonScherm", "NaarRateUs",
                                        "NaarPrivacyPolicy", "NieuwSpel", "HerstartSpel"})},

@@ -1,7 +1,7 @@
 // Two copies of the game saving progress into one store: the finished list
 // becomes the union of both, a level's to-play data and a puzzle's kept board
-// stay whole from the copy that changed them, every other key is the
-// changing copy's.
+// and the steps to undo stay whole from the copy that changed them, every
+// other key is the changing copy's.
 #include "progress/progress_merge.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +124,11 @@ std::vector<MergeCase> mergeCases() {
        {{keys::bord(10, 0), 3}, {keys::bord(10, 1), 6}},
        {{keys::bord(10, 0), 3}},
        {{keys::bord(10, 0), 3}, {keys::bord(10, 3), 0}}},
+      {"the steps to undo: this later copy's whole",
+       {{keys::kZetSpel, 11}, {keys::kZetAantal, 7}, {keys::zetten(1), 99}},
+       {{keys::kZetSpel, 10}, {keys::kZetAantal, 1}, {keys::zetten(0), 4}},
+       {{keys::kZetAantal, 1}, {keys::zetten(0), 4}},
+       {{keys::kZetSpel, 10}, {keys::kZetAantal, 1}, {keys::zetten(0), 4}, {keys::zetten(1), 0}}},
   };
 }
 

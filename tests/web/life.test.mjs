@@ -1,10 +1,21 @@
 // A phone's life cycle around the game, in the engine VELQUOR_BROWSER names:
-// the GPU context taken away and given back, and the Back button or gesture
-// on every screen (the game's Back, as Escape is on a desktop).
+// the GPU context taken away and given back, a reload and a tab the system
+// discarded in the background (the board comes back as it was left), and the
+// Back button or gesture on every screen (the game's Back, as Escape is on a
+// desktop).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { allCubesShown, assertNoProblems, gameState, nextFrame, openResumed, servedGame } from "./harness.mjs";
+import {
+  allCubesShown,
+  assertNoProblems,
+  firstFrame,
+  gameState,
+  nextFrame,
+  openGame,
+  openResumed,
+  servedGame,
+} from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
 const { server, engine } = await servedGame();
@@ -55,6 +66,34 @@ test("a lost GPU context comes back with the same screen and the same board", as
   // And it plays on: the next tap colours the next cube.
   await phone.tap(restored.cubes[free[1]].x, restored.cubes[free[1]].y);
   await phone.waitFor((n) => window.velquorState().cubes[n].look === 1, free[1]);
+  await assertNoProblems(assert, phone);
+  await phone.close();
+});
+
+// Taps two free cubes, the first twice; the looks of the board then.
+async function colourTwo(phone) {
+  const shown = await allCubesShown(phone);
+  const free = shown.cubes.map((cube, n) => n).filter((n) => !shown.cubes[n].fixed && shown.cubes[n].front);
+  for (const [n, look] of [[free[0], 1], [free[0], 2], [free[1], 1]]) {
+    await phone.tap(shown.cubes[n].x, shown.cubes[n].y);
+    await phone.waitFor(([m, expected]) => window.velquorState().cubes[m].look === expected, [n, look]);
+  }
+  await nextFrame(phone);  // the frame of the last tap, and its save, have ended
+  return (await gameState(phone)).cubes.map((cube) => cube.look);
+}
+
+test("a reload, and a tab discarded in the background, bring the board back as it was left", async () => {
+  const phone = await resumedGame();
+  const left = await colourTwo(phone);
+  await phone.reload();
+  await firstFrame(phone);
+  assert.deepEqual((await allCubesShown(phone)).cubes.map((cube) => cube.look), left, "after a reload");
+
+  // A discarded tab keeps nothing of its page: it is loaded afresh when the
+  // player comes back to it.
+  await phone.goto("about:blank");
+  await openGame(phone, server.url);
+  assert.deepEqual((await allCubesShown(phone)).cubes.map((cube) => cube.look), left, "after a discard");
   await assertNoProblems(assert, phone);
   await phone.close();
 });

@@ -69,7 +69,8 @@ async function press(page, name, shows) {
 test("every shown button is pressed through its mirror, on every screen", async () => {
   const { page } = await resumedGame(300);
   assert.equal(await stageName(page), "THIS IS VELQUOR 300, IT'S LEVEL IS MEDIUM");
-  assert.deepEqual(await mirrored(page), ["RESTART GAME", "NEW GAME", "MENU"], "in reading order");
+  assert.deepEqual(await mirrored(page), ["UNDO", "RESTART GAME", "NEW GAME", "MENU"], "in reading order");
+  assert.equal(await page.evaluate(() => document.querySelector("#buttons button").disabled), true, "nothing to undo");
 
   await press(page, "MENU", "HOW TO PLAY");
   await press(page, "HOW TO PLAY", "BACK");
@@ -98,6 +99,19 @@ test("every shown button is pressed through its mirror, on every screen", async 
   await press(page, "MEDIUM", "260");
   await press(page, "260", "NEW GAME");
   await page.waitFor(() => document.getElementById("game").getAttribute("aria-label").includes(" 260,"));
+  await assertNoProblems(assert, page);
+  await page.close();
+});
+
+test("a colour change is undone through the mirror, named in the player's language", async () => {
+  const { page, state } = await resumedGame(2, "nl-NL");
+  const target = state.cubes.findIndex((cube) => !cube.fixed && cube.front);
+  await page.tap(state.cubes[target].x, state.cubes[target].y);
+  await page.waitFor((n) => window.velquorState().cubes[n].look === 1, target);
+  await page.waitFor(() => [...document.querySelectorAll("#buttons button")].some((b) => b.textContent === "ONGEDAAN" && !b.disabled));
+  await press(page, "ONGEDAAN");
+  await page.waitFor((n) => window.velquorState().cubes[n].look === 0, target);
+  await page.waitFor(() => document.querySelector("#buttons button").disabled);
   await assertNoProblems(assert, page);
   await page.close();
 });
