@@ -5,9 +5,11 @@ unreadable store is moved aside, bad options stop it with exit status 2, it
 draws only when something can change the screen, and the desktop's controls
 work: wheel zoom, Escape, hover highlight, the window's icon, QUIT, and the
 keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours.
-F11 from full screen gives a window that, title bar and all, fits the screen.
+F11 from full screen gives a window that, title bar and all, fits the screen;
+the menu's privacy link hands the desktop's opener the address of the
+addresses file the build was configured with (VELQUOR_ADDRESSES_FILE).
 Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised,
-windowed, wheel, escape, hover, icon, quit, keys)"""
+windowed, wheel, escape, hover, icon, quit, keys, links)"""
 
 import glob
 import os
@@ -332,6 +334,25 @@ class VelquorEndToEnd(unittest.TestCase):
         window.click(397, 868)
         self.assertEqual(window.wait(), 0)
         self.assertEqual(store_values(self.store)["Spelkeus"], 300)
+
+    def test_links(self):
+        with open(os.environ["VELQUOR_ADDRESSES_FILE"]) as lines:
+            configured = dict(re.match(r"\s*(\w+)\s*=\s*(\S+)", line).groups() for line in lines
+                              if line.strip() and not line.lstrip().startswith("#"))
+        # The desktop's opener, xdg-open, found on the PATH: this one writes down what it is given.
+        opener = os.path.join(self.folder.name, "xdg-open")
+        opened = os.path.join(self.folder.name, "opened")
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> {opened}\n')
+        os.chmod(opener, 0o755)
+        os.environ["PATH"] = self.folder.name + os.pathsep + os.environ["PATH"]
+        window, _ = self.resumed()
+        window.xdotool("key", "--window", window.id, "Escape")
+        window.settled_shot(lambda shot: green_pixels(shot) > 2000)
+        window.click(143, 750)  # PRIVACY, the menu's fifth command
+        wait_until(lambda: os.path.exists(opened) and open(opened).read(), "nothing reached the opener")
+        self.assertEqual(open(opened).read(), configured["privacy"] + "\n")
+        self.assertEqual(window.close(), 0)
 
     def test_keys(self):
         window, start = self.resumed()

@@ -2,6 +2,7 @@
 // the engine VELQUOR_BROWSER names (chromium, firefox or webkit), the built
 // site served on 127.0.0.1.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { test } from "node:test";
 
 import {
@@ -293,6 +294,33 @@ test("the level grid lists only the buttons a finger can reach, each of them on 
   const lowest = grid.reduce((low, button) => (button.y > low.y ? button : low));
   await pressListed(phone, lowest.target);
   assert.equal((await storedSettings(phone)).Spelkeus, Number(lowest.target.split(" ")[1]));
+  await phone.close();
+});
+
+// The addresses of the file the build was configured with (name = address lines).
+async function configuredAddresses() {
+  const text = await readFile(process.env.VELQUOR_ADDRESSES_FILE, "utf8");
+  const lines = text.split("\n").filter((line) => line.trim() && !line.trim().startsWith("#"));
+  return Object.fromEntries(lines.map((line) => line.split("=").map((part) => part.trim())));
+}
+
+test("the links hand the page's opener the addresses of the configured file", async () => {
+  const configured = await configuredAddresses();
+  const phone = await openGame(await phoneWithStore({ Spelkeus: resumedPuzzle }), server.url);
+  // The opener writes down what it is given and opens nothing.
+  await phone.evaluate(() => {
+    window.velquorOpened = [];
+    window.open = (address) => {
+      window.velquorOpened.push(address);
+      return null;
+    };
+  });
+  await pressListed(phone, "NaarMenu");
+  const { buttons } = await gameState(phone);
+  const rate = buttons.find((button) => button.target === "NaarRateUs");
+  await phone.tap(rate.x, rate.y);
+  await phone.waitFor(() => window.velquorOpened.length > 0);
+  assert.deepEqual(await phone.evaluate(() => window.velquorOpened), [configured.rate]);
   await phone.close();
 });
 
