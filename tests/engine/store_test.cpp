@@ -275,5 +275,35 @@ TEST_F(StoreFileTest, ARefusedSaveStaysUnsavedAndIsTriedAgain) {
   EXPECT_EQ(log.back(), "settings store: saved again");
 }
 
+// A file that can never be read, noting how long each read was let wait.
+class UnreadableFile final : public StoreFile {
+ public:
+  explicit UnreadableFile(std::vector<Wait>& waits) : waits_(waits) {}
+  StoreAttempt load(Wait wait) override {
+    waits_.push_back(wait);
+    return {false, "held", {}};
+  }
+  StoreAttempt save(const Plan&, Wait) override { return {false, "held", {}}; }
+
+ private:
+  std::vector<Wait>& waits_;
+};
+
+// The start waits for a file it cannot read once; the save points after it
+// try again without waiting, and the last save of the process waits again.
+TEST(SettingsStore, AFileThatCannotBeReadIsWaitedForOnceAtTheStartAndAgainAtTheQuit) {
+  using Wait = StoreFile::Wait;
+  std::vector<Wait> waits;
+  SettingsStore store(std::make_unique<UnreadableFile>(waits));
+  store.write("Spelkeus", 1);
+  store.save();
+  store.saveChanges();
+  store.save();
+  EXPECT_EQ(waits, (std::vector{Wait::Patiently, Wait::NotAtAll, Wait::NotAtAll, Wait::NotAtAll}));
+  EXPECT_FALSE(store.saveAtQuit());
+  EXPECT_EQ(waits.back(), Wait::Patiently);
+  EXPECT_EQ(store.failure(), "held");
+}
+
 }  // namespace
 }  // namespace velquor::engine
