@@ -51,7 +51,13 @@ const failureTexts = {
     retry: "Réessayer",
   },
 };
-const preferred = ((navigator.languages && navigator.languages[0]) || navigator.language || "").slice(0, 2).toLowerCase();
+// As the game reduces a language tag (engine/web/host.h, twoLetterLanguage):
+// its language part when that is two ASCII letters, in lower case, else "".
+function twoLetterLanguage(tag) {
+  const language = tag.split(/[-_]/)[0];
+  return /^[A-Za-z]{2}$/.test(language) ? language.toLowerCase() : "";
+}
+const preferred = twoLetterLanguage((navigator.languages && navigator.languages[0]) || navigator.language || "");
 const shownLanguage = preferred in failureTexts ? preferred : "en";
 document.documentElement.lang = shownLanguage;
 
@@ -98,18 +104,29 @@ const compiledWasm = fetch(wasmFile)
   );
 compiledWasm.catch(({ cause, error }) => velquorFailed(cause, String(error)));
 
+// The canvas's drawing buffer, here and for the game's window
+// (engine/web/window.cpp), which reads both: at most 2 drawing pixels per CSS
+// pixel (more costs a phone's battery and frame rate for detail nobody sees;
+// text is crisp at 2x); plain RGBA8, since the renderer draws into
+// multisampled buffers of its own and resolves them into it (the browser's
+// own, with depth, would be made before the page may go on: about 25 of a
+// bare page's 35 ms of context creation here).
+function velquorPixelRatio() {
+  return Math.min(window.devicePixelRatio || 1, 2);
+}
+const velquorContextAttributes = { antialias: false, depth: false };
+
 // Made while the wasm downloads, and before the first paint: the GPU's own
 // set-up, most of a context's cost (a quarter of a second here in a browser
 // that has not used WebGL yet), then holds no frame the page shows. The
-// drawing buffer is sized and asked for as the game's window
-// (engine/web/window.cpp) sizes it and asks, which then gets this context.
+// game's window then takes this context.
 function velquorMakeContext() {
   const canvas = document.getElementById("game");
   const box = canvas.getBoundingClientRect();
-  const ratio = Math.min(window.devicePixelRatio || 1, 2);
+  const ratio = velquorPixelRatio();
   canvas.width = Math.max(1, Math.round(box.width * ratio));
   canvas.height = Math.max(1, Math.round(box.height * ratio));
-  canvas.getContext("webgl2", { antialias: false, depth: false });
+  canvas.getContext("webgl2", velquorContextAttributes);
 }
 
 // The options velquor.js reads (app/web.cmake lets it read only these).

@@ -8,6 +8,12 @@
 /** @param {string} cause @param {string=} detail */
 function velquorFailed(cause, detail) {}
 
+/** Drawing pixels per CSS pixel, as the page sizes the canvas. @return {number} */
+function velquorPixelRatio() {}
+
+/** The attributes the page makes the canvas's WebGL2 context with. @type {!Object} */
+var velquorContextAttributes;
+
 /** @return {boolean} */
 Window.prototype.velquorTakeUpdate = function() {};
 

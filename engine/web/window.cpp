@@ -24,6 +24,15 @@ EM_JS(void, velquor_canvas_offset, (const char* selector, double* left, double* 
   HEAPF64[top >> 3] = box.top;
 });
 
+// Drawing pixels per CSS pixel, as the page sizes the canvas.
+EM_JS(double, velquor_pixel_ratio, (), { return velquorPixelRatio(); });
+
+// The canvas's WebGL2 context with the page's attributes: the one the page
+// made early, else a new one.
+EM_JS(bool, velquor_page_context, (const char* selector), {
+  return !!document.querySelector(UTF8ToString(selector)).getContext("webgl2", velquorContextAttributes);
+});
+
 namespace velquor::web {
 
 Window::Window(std::string selector) : selector_(std::move(selector)) {
@@ -44,7 +53,7 @@ void Window::fit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
   velquor_canvas_offset(selector_.c_str(), &cssLeft_, &cssTop_);
-  const auto ratio = std::min(static_cast<float>(emscripten_get_device_pixel_ratio()), kMostPixelRatio);
+  const auto ratio = static_cast<float>(velquor_pixel_ratio());
   const platform::Vec2 size(std::max(1.0, std::round(cssWidth * ratio)),
                             std::max(1.0, std::round(cssHeight * ratio)));
   if (size == size_ && ratio == pixelRatio_) return;
@@ -69,19 +78,14 @@ platform::Vec2 Window::toCss(platform::Vec2 screen) const {
           (size_.y - screen.y) / pixelRatio_ + static_cast<float>(cssTop_)};
 }
 
-// A plain RGBA8 drawing buffer: the renderer draws into multisampled buffers
-// of its own and resolves them into it. The browser's own multisampled
-// buffers with depth would be made before the page may go on (about 25 of a
-// bare page's 35 ms of context creation here), ours while the first frame is
-// worked out. The renderer needs no extension, and turning them all on costs
-// the first frame tens of ms. The page (web/boot.js) has usually made the
-// context already, with these attributes; it is then the one returned.
+// A canvas hands out one context, whatever is asked later: this takes the
+// page's, so its attributes stand in the page alone. The renderer needs no
+// extension, and turning them all on costs the first frame tens of ms.
 bool Window::makeWebGl2Context() const {
+  if (!velquor_page_context(selector_.c_str())) return false;
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
-  attributes.antialias = false;
-  attributes.depth = false;
   attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector_.c_str(), &attributes);

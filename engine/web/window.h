@@ -1,8 +1,8 @@
 // The page's canvas, which fills the window inside its safe area (clear of
 // notches and rounded corners), and its WebGL2 context. The drawing buffer is
-// the canvas's CSS size times devicePixelRatio, at most twice it (more costs
-// a phone's battery and frame rate for detail nobody sees; text is crisp at
-// 2x), refitted whenever the window changes size (a phone turned, a browser
+// the canvas's CSS size times the page's drawing pixels per CSS pixel
+// (web/boot.js's velquorPixelRatio, which sizes the canvas before the game
+// runs), refitted whenever the window changes size (a phone turned, a browser
 // window resized).
 #pragma once
 
@@ -12,10 +12,6 @@
 #include "platform/math.h"
 
 namespace velquor::web {
-
-// The most drawing-buffer pixels to one CSS pixel (web/boot.js sizes the
-// canvas with it too, before the game runs).
-inline constexpr float kMostPixelRatio = 2;
 
 class Window {
  public:
@@ -28,8 +24,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Creates the canvas's WebGL2 context and makes it current; false when the
-  // browser has no WebGL2.
+  // Takes the canvas's WebGL2 context, as the page makes it (web/boot.js's
+  // velquorMakeContext: usually made already), and makes it current; false
+  // when the browser has no WebGL2.
   bool makeWebGl2Context() const;
 
   // A browser may take the GPU back at any time (a phone does for a page in

@@ -41,6 +41,26 @@ test("<html lang> says the language the game shows", async () => {
   }
 });
 
+test("the page reduces a language tag to the game's two-letter code", async () => {
+  // As engine/web/host.h's twoLetterLanguage does (tests/web/language_tag_test.cpp).
+  const cases = [
+    ["nl-BE", "nl"],
+    ["FR-ca", "fr"],
+    ["es_419", "es"],
+    ["frr", ""],
+    ["fil-PH", ""],
+    ["C", ""],
+    ["", ""],
+    ["-US", ""],
+    ["e1", ""],
+    ["\u00e9", ""],
+  ];
+  const phone = await openGame(await engine.newPhone({ locale: "en-US" }), server.url);
+  const codes = await phone.evaluate((tags) => tags.map(twoLetterLanguage), cases.map(([tag]) => tag));
+  assert.deepEqual(codes, cases.map(([, code]) => code));
+  await phone.close();
+});
+
 test("a first visit fetches each file once, the wasm included", async () => {
   const own = await startServer();
   try {
