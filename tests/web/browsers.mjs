@@ -190,13 +190,14 @@ async function launchChromium({ flags = [] } = {}) {
   return {
     name: "chromium",
     can: { pinch: true, beforeEveryPage: true, throttle: true, pixelRatio: true, phoneSize: true },
-    async newPhone({ locale = "en-US", pixelRatio = phoneScreen.pixelRatio, desktop = false } = {}) {
+    // `touch` gives a desktop-sized screen a touch screen too (a tablet held sideways).
+    async newPhone({ locale = "en-US", pixelRatio = phoneScreen.pixelRatio, desktop = false, touch = !desktop } = {}) {
       const screen = desktop ? desktopScreen : { ...phoneScreen, pixelRatio };
       const context = await browser.newContext({
         viewport: { width: screen.width, height: screen.height },
         deviceScaleFactor: screen.pixelRatio,
         isMobile: !desktop,
-        hasTouch: !desktop,
+        hasTouch: touch,
         locale,
       });
       return new PlaywrightPhone(context, await context.newPage());
