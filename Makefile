@@ -17,8 +17,7 @@ build: setup
 	@cmake --build --preset default -j $(JOBS)
 
 play: build
-	@if [ -x $(BUILD)/bin/velquor ]; then $(BUILD)/bin/velquor; \
-	else $(BUILD)/bin/velquor-script scripts/demo.vqs; fi
+	@$(BUILD)/bin/velquor
 
 test: build
 	@ctest --preset default -j $(JOBS)

@@ -1,6 +1,5 @@
-# velquor-script: the headless script runner that scenario tests, bug reports
-# and `make play` (until the desktop game exists) drive, and the headless
-# driver its commands call, which the tests, the fuzzers and the benchmarks
+# velquor-script: the headless script runner that scenario tests and bug
+# reports drive, and the headless driver its commands call, which the tests, the fuzzers and the benchmarks
 # drive the game through too. The runner's reader and commands are a library
 # of their own, which the script reader's fuzz target links.
 if(NOT EMSCRIPTEN)

@@ -26,18 +26,14 @@ step "fuzz targets, ${fuzz_seconds} s each"
 fuzz/run.sh "$fuzz_build" "$fuzz_seconds" --fresh >/dev/null || true
 mkdir -p "$results/fuzz" && cp "$fuzz_build"/fuzz/*.json "$results/fuzz/"
 
-if [[ ! -x bench/desktop_figures.sh ]]; then
-  missing "desktop figures" "bench/desktop_figures.sh is not there yet"
-elif [[ ! -x $build/bin/velquor ]]; then
+if [[ ! -x $build/bin/velquor ]]; then
   missing "desktop figures" "$build/bin/velquor is not built"
 else
   step "desktop figures"
   bench/desktop_figures.sh "$build" >"$results/desktop.txt" || missing "desktop figures" "bench/desktop_figures.sh failed"
 fi
 
-if [[ ! -f bench/web_figures.mjs ]]; then
-  missing "web figures" "bench/web_figures.mjs is not there yet"
-elif [[ ! -f $build/web/index.html ]]; then
+if [[ ! -f $build/web/index.html ]]; then
   missing "web figures" "$build/web is not built (make web)"
 else
   step "web figures"

@@ -102,7 +102,6 @@ class Scene final : public platform::Scene {
   void setLayout(Layout layout) override { layout_ = std::move(layout); }
 
   Object* find(std::string_view name) const;
-  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   // Every component in the order it was added.
   const std::vector<platform::Component*>& components() const { return components_; }
   template <class T>

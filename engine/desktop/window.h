@@ -30,7 +30,6 @@ class Window {
   bool vsync() const { return vsync_; }
   // What was made, for the log: "OpenGL ES 3.2 Mesa 22.3.6, 4x multisampling".
   std::string description() const;
-  SDL_Window* sdl() const { return window_; }
 
   platform::Vec2 windowSize() const;    // points
   platform::Vec2 drawableSize() const;  // pixels

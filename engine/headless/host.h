@@ -23,7 +23,6 @@ class HeadlessHost final : public Host {
     if (echo) echo(line);
   }
 
-  void setLanguage(std::string language) { language_ = std::move(language); }
   bool reducedMotion() const override { return reduceMotion; }
   bool canQuit() const override { return quits; }
   void quit() override { quitAsked = true; }

@@ -48,7 +48,8 @@ bool repeats(platform::Key key) {
 
 }  // namespace
 
-// Client coordinates are canvas coordinates: the canvas fills the window.
+// Client coordinates are the window's: the window maps them onto the canvas,
+// which the page keeps inside the safe area.
 BrowserInput::BrowserInput(const Window& window, engine::InputQueue& events, std::function<void()> arrived)
     : window_(window), events_(events), arrived_(std::move(arrived)) {
   const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* self) -> EM_BOOL {
