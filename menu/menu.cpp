@@ -69,6 +69,10 @@ void Menu::HerstartSpel() {
 void Menu::NieuwSpel() {
   // Any number from 1000 up stays 1000, so a damaged store cannot climb further.
   Keuze = Keuze >= kLastPuzzle ? kLastPuzzle : Keuze + 1;
+  playKeuze();
+}
+
+void Menu::playKeuze() {
   platform::SettingsStore& store = platform().store();
   store.write(keys::kSpelkeus, Keuze);
   store.save();

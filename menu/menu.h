@@ -91,6 +91,9 @@ class Menu : public platform::Component {
 
  private:
   platform::Routine EersteKeer();
+  // Keuze becomes the stored current puzzle, saved, and "Spel1" is built
+  // again to play it.
+  void playKeuze();
   void markLevelButton();
   void assignTexts();
   void paintProgress(int level);

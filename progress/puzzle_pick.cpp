@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "progress/levels.h"
 #include "progress/progress_keys.h"
-#include "scene/spel1.h"
 
 namespace velquor {
 
@@ -29,10 +28,7 @@ void Menu::KiesSpecifiek(std::int32_t SpelKeuzeNr) {
     updateToPlay(level);
   }
   Spellenscherm->setActive(false);
-  platform::SettingsStore& store = platform().store();
-  store.write(keys::kSpelkeus, Keuze);
-  store.save();
-  platform().loadScene(kSpel1);
+  playKeuze();
 }
 
 std::vector<std::int32_t>& Menu::speelLijst(int level) {
