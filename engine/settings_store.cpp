@@ -1,6 +1,25 @@
 #include "engine/settings_store.h"
 
+#include <iterator>
+
 namespace velquor::engine {
+
+namespace {
+// Sets every entry of `from` in `into`. Both are sorted, so each entry goes
+// in next to the one before it: a long finished list read whole costs no
+// search per entry.
+void overlay(StoreValues& into, const StoreValues& from) {
+  auto at = into.begin();
+  for (const auto& [key, value] : from) {
+    // Everything before `at` sorts before `key`; a search only when `at` is not yet its place.
+    if (at != into.end() && at->first < key) at = into.lower_bound(key);
+    if (at != into.end() && at->first == key)
+      (at++)->second = value;
+    else
+      at = std::next(into.emplace_hint(at, key, value));
+  }
+}
+}  // namespace
 
 SettingsStore::SettingsStore(std::unique_ptr<StoreFile> file, Log log, SaveMerge merge)
     : file_(std::move(file)), log_(std::move(log)), merge_(std::move(merge)) {
@@ -130,7 +149,8 @@ std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait, StoreFi
   if (!attempt.done) return "saving failed (" + attempt.why + ")";
   for (const auto& entry : changed)
     if (!attempt.found.contains(entry.first)) values_.erase(entry.first);
-  for (const auto& [key, value] : attempt.found) saved_[key] = values_[key] = value;
+  overlay(saved_, attempt.found);
+  overlay(values_, attempt.found);
   unsaved_.clear();
   return std::nullopt;
 }

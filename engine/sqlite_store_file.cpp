@@ -111,7 +111,7 @@ class FileRows {
     while ((rc = sqlite3_step(list_.get())) == SQLITE_ROW)
       if (const auto value = integerAt(list_.get(), 1);
           value && sqlite3_column_type(list_.get(), 0) == SQLITE_TEXT)
-        rows_[textAt(list_.get(), 0)] = *value;
+        rows_.emplace_hint(rows_.end(), textAt(list_.get(), 0), *value);  // the index's order
     if (rc != SQLITE_DONE) error_ = rc;
     sqlite3_reset(list_.get());
   }
