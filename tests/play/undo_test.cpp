@@ -140,6 +140,28 @@ TEST_F(Undo, AnUndoThatBringsBackASolutionSolves) {
   EXPECT_FALSE(undoButton(game).interactable);
 }
 
+// Steps a damaged store holds are read as far as they are steps: a count
+// past 200 counts 200, a place out of the ring is the first, a code that is
+// no step changes nothing; the game plays on.
+TEST(UndoFromADamagedStore, TakesBackOnlyWhatReadsAsSteps) {
+  driver::HeadlessGame game;
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::int32_t>>{
+           {keys::kZetSpel, 10}, {keys::kZetAantal, 5000}, {keys::kZetBegin, -3}, {keys::zetBasis(0), -1}})
+    game.store().write(key, value);
+  for (int k = 0; k < kStepValues; ++k) game.store().write(keys::zetten(k), k % 2 ? -1 : 63 * 64 + 1);
+  game.startPuzzle(10);
+  game.finishReveal();
+  for (int undo = 0; undo < 200; ++undo) {
+    game.clickButton("ZetTerug");
+    for (const int n : freeCubes(game)) ASSERT_LT(static_cast<unsigned>(game.klikkleur(n).Volgorde), 5u);
+  }
+  EXPECT_FALSE(undoButton(game).interactable);
+  game.pressCube(freeCubes(game)[1]);
+  EXPECT_EQ(game.klikkleur(freeCubes(game)[1]).Volgorde, 1);
+  game.clickButton("ZetTerug");
+  EXPECT_EQ(game.klikkleur(freeCubes(game)[1]).Volgorde, 0);
+}
+
 // The steps as the store keeps them: in a ring of 200 after the base board.
 TEST(MoveHistory, StepsArePackedFiveToAValueAfterTheBoardBeforeThem) {
   driver::HeadlessGame game;

@@ -241,7 +241,7 @@ test("a solved puzzle is in the store by the end of its frame", async () => {
 });
 
 test(
-  "two tabs each solve a puzzle and both solves are kept",
+  "two tabs each solve a puzzle and both solves and both boards are kept",
   { skip: engineUnderTest === "webkit" && "the WebKit phone drives one window of WebKitWebDriver's session" },
   async () => {
     const first = await openGame(await phoneWithStore({ Spelkeus: 2 }), server.url);
@@ -262,6 +262,9 @@ test(
     const stored = await storedSettings(second);
     assert.equal(stored.AantalUitgespeeld, 2);
     assert.deepEqual([stored.UitgespeeldeSpellen0, stored.UitgespeeldeSpellen1], [2, 3]);
+    // Each tab's board is kept whole beside the other's: every free cube coloured.
+    for (const puzzle of [2, 3])
+      for (let value = 0; value < 4; ++value) assert.ok(stored[`Bord${puzzle}_${value}`] > 0, `Bord${puzzle}_${value}`);
     await assertNoProblems(assert, first);
     await assertNoProblems(assert, second);
     await first.close();
