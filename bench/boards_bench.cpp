@@ -12,13 +12,13 @@
 #include <string>
 
 #include "app/driver/headless_game.h"
+#include "app/velquor_game.h"
 #include "bench/store_on_disk.h"
 #include "board/catalogue.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
 #include "progress/kept_boards.h"
 #include "progress/progress_keys.h"
-#include "progress/progress_merge.h"
 #include "scene/spel1.h"
 
 namespace {
@@ -126,7 +126,7 @@ void BM_StoreSizeWithAThousandKeptBoards(benchmark::State& state) {
     std::size_t webText = 2;  // the braces; each entry is "key":value and a comma
     {
       velquor::engine::SettingsStore store(velquor::engine::openSqliteStore(folder.path(), {}).file, {},
-                                           velquor::mergeProgress);
+                                           velquor::velquorGame().mergeSaves);
       store.write(keys::kSpelkeus, 500);
       keepAThousandBoards(store);
       for (const auto& [key, value] : store.values())

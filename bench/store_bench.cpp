@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/driver/headless_game.h"
+#include "app/velquor_game.h"
 #include "bench/store_on_disk.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
 #include "menu/menu.h"
 #include "progress/progress_keys.h"
-#include "progress/progress_merge.h"
 #include "tests/support/expected_play.h"
 
 namespace {
@@ -26,7 +26,8 @@ namespace keys = velquor::keys;
 struct StoreOnDisk : velquor::bench::StoreOnDisk {
   using velquor::bench::StoreOnDisk::StoreOnDisk;
   SettingsStore open() const {
-    return SettingsStore(velquor::engine::openSqliteStore(path(), {}).file, {}, velquor::mergeProgress);
+    return SettingsStore(velquor::engine::openSqliteStore(path(), {}).file, {},
+                         velquor::velquorGame().mergeSaves);
   }
 };
 

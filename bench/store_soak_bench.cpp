@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/velquor_game.h"
 #include "bench/store_on_disk.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
 #include "progress/progress_keys.h"
-#include "progress/progress_merge.h"
 #include "tests/support/script_runner.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::set<int> shownSavedIn(const std::string& dump) {
 }
 
 std::set<int> finishedInFile(const std::string& path) {
-  const engine::SettingsStore store(engine::openSqliteStore(path, {}).file, {}, mergeProgress);
+  const engine::SettingsStore store(engine::openSqliteStore(path, {}).file, {}, velquorGame().mergeSaves);
   std::set<int> puzzles;
   for (int i = 0; i < store.read(keys::kAantalUitgespeeld); ++i)
     puzzles.insert(store.read(keys::uitgespeeldeSpellen(i)));

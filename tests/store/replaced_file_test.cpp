@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // finished, 40 current.
 void makeOtherStore(const std::string& file) {
   const auto note = [](std::string_view) {};
-  engine::SettingsStore other(engine::openSqliteStore(file, note).file, note, mergeProgress);
+  engine::SettingsStore other(engine::openSqliteStore(file, note).file, note, velquorGame().mergeSaves);
   other.write(keys::kSpelkeus, 40);
   other.write(keys::kAantalUitgespeeld, 1);
   other.write(keys::uitgespeeldeSpellen(0), 7);

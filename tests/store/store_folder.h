@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/velquor_game.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_store_file.h"
-#include "progress/progress_merge.h"
 
 namespace velquor::testing {
 
@@ -31,7 +31,7 @@ struct StoreFolder : ::testing::Test {
   // One copy of the game's store on `path`, merging as the game does.
   engine::SettingsStore open() {
     const auto note = [this](std::string_view line) { log.emplace_back(line); };
-    return engine::SettingsStore(engine::openSqliteStore(path, note).file, note, mergeProgress);
+    return engine::SettingsStore(engine::openSqliteStore(path, note).file, note, velquorGame().mergeSaves);
   }
 
   std::filesystem::path dir;
