@@ -17,12 +17,7 @@ namespace {
 using platform::Color;
 using platform::Rect;
 
-enum Kind { kFlat, kSwatch };
-
-// A flat vertex's third texture coordinate: its least coverage, 1 on plain
-// shapes, 0 on glyphs, whose coverage the glyph bitmap gives.
-constexpr float kPlainCoverage = 1;
-constexpr float kGlyphCoverage = 0;
+enum Kind { kPlain, kGlyphs, kSwatch };
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -46,12 +41,16 @@ out vec4 fragColour;
 )";
 
 // Shapes are triangles with their own rounded edges, smoothed by
-// multisampling. Plain shapes and text share one program, so that the first
-// frame waits for one compile; the shaders stay free of branches, which a
-// software rasteriser pays for on every pixel.
-constexpr const char* kFlatMain = R"(
+// multisampling. Plain shapes have a program of their own, without the glyph
+// bitmap's lookup: they cover far more pixels than text, and a software
+// rasteriser pays for the lookup on every one (a branch would cost as much).
+constexpr const char* kPlainMain = R"(
+void main() { fragColour = vColour; }
+)";
+
+constexpr const char* kGlyphsMain = R"(
 uniform sampler2D uGlyphs;
-void main() { fragColour = vec4(vColour.rgb, vColour.a * max(texture(uGlyphs, vTexture.xy).r, vTexture.z)); }
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vTexture.xy).r); }
 )";
 
 // vTexture.z is the tile the swatch shows.
@@ -59,6 +58,9 @@ constexpr const char* kSwatchMain = R"(
 uniform mediump sampler2DArray uTiles;
 void main() { fragColour = vec4(texture(uTiles, vTexture).rgb, vColour.a); }
 )";
+
+// For a program that fails to build, by kind.
+constexpr const char* kProgramNames[] = {"the shapes'", "the text's", "the swatches'"};
 
 Color clamped(Color c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
@@ -100,10 +102,12 @@ WidgetPass::~WidgetPass() {
 }
 
 void WidgetPass::init(ProgramContext context) {
-  const char* const mains[kKinds] = {kFlatMain, kSwatchMain};
+  const char* const mains[kKinds] = {kPlainMain, kGlyphsMain, kSwatchMain};
   for (int kind = 0; kind < kKinds; ++kind)
     programs_[kind].shader.emplace(gl_, context, kVertexShader, kFragmentHead + std::string(mains[kind]));
-  programs_[kFlat].shader->start();
+  // What a first frame shows: buttons and their captions.
+  programs_[kPlain].shader->start();
+  programs_[kGlyphs].shader->start();
 
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.BindVertexArray(vertexArray_);
@@ -133,15 +137,13 @@ Readiness WidgetPass::ready(std::string& error) {
     Program& program = programs_[run.kind];
     if (program.uniformsFound) continue;
     if (const Readiness built = program.shader->ready(error); built != Readiness::ready) {
-      if (built == Readiness::failed)
-        error = std::string(run.kind == kFlat ? "the shapes' and text's" : "the swatches'") + " program, " +
-                error;
+      if (built == Readiness::failed) error = std::string(kProgramNames[run.kind]) + " program, " + error;
       return built;
     }
     const GLuint id = program.shader->id();
     program.screen = gl_.GetUniformLocation(id, "uScreen");
     gl_.UseProgram(id);
-    if (run.kind == kFlat) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
+    if (run.kind == kGlyphs) gl_.Uniform1i(gl_.GetUniformLocation(id, "uGlyphs"), 0);
     if (run.kind == kSwatch) gl_.Uniform1i(gl_.GetUniformLocation(id, "uTiles"), kTilesUnit);
     program.uniformsFound = true;
   }
@@ -165,8 +167,8 @@ void WidgetPass::addShape(const Rect& rect, Color colour, float radius, int tile
   for (std::size_t i = firstIndex; i < indices_.size(); ++i) indices_[i] += base;
   for (const glm::vec2& p : points_)
     vertices_.push_back({p.x, p.y, (p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height,
-                         tile != kNoTile ? static_cast<float>(tile) : kPlainCoverage, c.r, c.g, c.b, c.a});
-  addRun(tile != kNoTile ? kSwatch : kFlat, c.a < 1, firstIndex);
+                         tile != kNoTile ? static_cast<float>(tile) : 0.0f, c.r, c.g, c.b, c.a});
+  addRun(tile != kNoTile ? kSwatch : kPlain, c.a < 1, firstIndex);
 }
 
 const TextLayout& WidgetPass::layoutOf(const platform::Label& label) {
@@ -185,13 +187,13 @@ void WidgetPass::addLabel(const platform::Label& label) {
   const std::size_t firstIndex = indices_.size();
   for (const GlyphQuad& q : layoutOf(label).quads) {
     const auto b = static_cast<GLuint>(vertices_.size());
-    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, kGlyphCoverage, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, kGlyphCoverage, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.right, q.top, q.u1, q.v0, kGlyphCoverage, c.r, c.g, c.b, c.a});
-    vertices_.push_back({q.left, q.top, q.u0, q.v0, kGlyphCoverage, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.bottom, q.u0, q.v1, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.bottom, q.u1, q.v1, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.right, q.top, q.u1, q.v0, 0, c.r, c.g, c.b, c.a});
+    vertices_.push_back({q.left, q.top, q.u0, q.v0, 0, c.r, c.g, c.b, c.a});
     indices_.insert(indices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
-  addRun(kFlat, true, firstIndex);
+  addRun(kGlyphs, true, firstIndex);
 }
 
 void WidgetPass::upload() {
@@ -208,9 +210,8 @@ void WidgetPass::addRing(const std::vector<glm::vec2>& outline, float width) {
     const auto base = static_cast<GLuint>(vertices_.size());
     band(outline, width * static_cast<float>(tone), width * static_cast<float>(tone + 1), points_, indices_);
     for (std::size_t i = firstIndex; i < indices_.size(); ++i) indices_[i] += base;
-    for (const glm::vec2& p : points_)
-      vertices_.push_back({p.x, p.y, 0, 0, kPlainCoverage, c.r, c.g, c.b, c.a});
-    addRun(kFlat, false, firstIndex);
+    for (const glm::vec2& p : points_) vertices_.push_back({p.x, p.y, 0, 0, 0, c.r, c.g, c.b, c.a});
+    addRun(kPlain, false, firstIndex);
   }
 }
 

@@ -33,7 +33,7 @@ class WidgetPass {
   ~WidgetPass();
 
   // Makes the buffers and the glyph texture, and has the driver start
-  // building the program of plain shapes and text, which a first frame needs.
+  // building the programs of plain shapes and of text, which a first frame needs.
   void init(ProgramContext context);
   // Has the driver start building the other programs ahead of need.
   void startPrograms();
@@ -63,7 +63,7 @@ class WidgetPass {
     bool uniformsFound = false;
     GLint screen = -1;
   };
-  static constexpr int kKinds = 2;  // plain shapes and glyphs, swatches
+  static constexpr int kKinds = 3;  // plain shapes, glyphs, swatches
   static constexpr int kNoTile = -1;
   struct CachedText {
     std::string text;

@@ -145,18 +145,18 @@ TEST_F(SceneRendererTest, EveryProgramStartsAtCreationWhereFramesAskWhetherBuilt
   for (const ProgramChecks checks : {ProgramChecks::completionStatus, ProgramChecks::fence}) {
     fake = {};
     create({.programChecks = checks});
-    EXPECT_EQ(fake.programsLinked, 3) << "the shapes' and text's, the swatches' and the cubes'";
+    EXPECT_EQ(fake.programsLinked, 4) << "the shapes', the text's, the swatches' and the cubes'";
   }
 }
 
 TEST_F(SceneRendererTest, WhereChecksWaitTheFirstFrameWaitsForItsProgramOnly) {
   showScene(false);
   auto renderer = create({});
-  EXPECT_EQ(fake.programsLinked, 1) << "the shapes' and text's";
+  EXPECT_EQ(fake.programsLinked, 2) << "the shapes' and the text's";
   EXPECT_EQ(draw(*renderer), DrawResult::drawn);
-  EXPECT_EQ(fake.programsLinked, 1);
+  EXPECT_EQ(fake.programsLinked, 2);
   EXPECT_EQ(draw(*renderer), DrawResult::drawn);
-  EXPECT_EQ(fake.programsLinked, 3) << "the others once the first frame is on its way";
+  EXPECT_EQ(fake.programsLinked, 4) << "the others once the first frame is on its way";
 }
 
 TEST_F(SceneRendererTest, AFrameWhoseProgramsAreBuildingIsDrawnOnceTheyAreBuilt) {
