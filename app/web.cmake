@@ -25,7 +25,10 @@ if(EMSCRIPTEN)
     -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0 -sGL_WORKAROUND_SAFARI_GETCONTEXT_BUG=0
     -sINCOMING_MODULE_JS_API=[instantiateWasm] -sSUPPORT_ERRNO=0
     # The script minified, keeping the names the page shares with it.
-    --closure=1 --closure-args=--externs=${PROJECT_SOURCE_DIR}/engine/web/closure_externs.js)
+    --closure=1 --closure-args=--externs=${PROJECT_SOURCE_DIR}/engine/web/closure_externs.js
+    # velquor.js.symbols beside it, the wasm's functions by name, for the
+    # build's check that no printf came in (tools/web-build.sh).
+    --emit-symbol-map)
   # The minifier from npm (tools/setup.sh installs it), the version that reads
   # this Emscripten's output.
   set_target_properties(velquor-web PROPERTIES

@@ -1,6 +1,7 @@
 #include "progress/progress_merge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <vector>
 
@@ -49,7 +50,10 @@ int boardPuzzle(std::string_view key) {
   if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kKeptValues) return 0;
   const std::string_view number = key.substr(0, separator);
   if (number.size() > 4 || number[0] == '0') return 0;
-  return std::stoi(std::string(number));
+  // Not std::stoi: its failure path would bring the printf family into the web game.
+  int puzzle = 0;
+  std::from_chars(number.data(), number.data() + number.size(), puzzle);
+  return puzzle;
 }
 
 // Every key of the steps that can be undone.

@@ -31,11 +31,22 @@ mkdir -p "$build"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELQUOR_WERROR=ON >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --target velquor-web -j "${JOBS:-$(nproc)}"
+# The printf family is the largest code a careless call (std::stoi, a float's
+# std::to_string, snprintf) brings in; the game has no use for it.
+if printf=$(grep -E ':(printf_core|vfprintf|vsnprintf|fprintf|snprintf)$' "$build/web/velquor.js.symbols"); then
+  echo "web-build: the web game links the printf family (${printf//$'\n'/, }); write numbers without it" >&2
+  exit 1
+fi
 
 site=$out.assembling
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/velquor.css web/boot.js web/manifest.webmanifest "$site"/
+cp web/index.html web/velquor.css web/manifest.webmanifest "$site"/
+# The start-up script, which the page carries, without its comments and with
+# short local names; what the page and the game call it by stays.
+tools/closure/node_modules/.bin/google-closure-compiler --compilation_level SIMPLE \
+  --language_in ECMASCRIPT_2020 --language_out ECMASCRIPT_2020 --emit_use_strict --js web/boot.js \
+  --js_output_file "$site/boot.js"
 cp "$build"/web/velquor.js "$build"/web/velquor.wasm "$site"/
 # The icons: flat colours, so a palette of 64 keeps them as they are at a
 # third of the bytes. The maskable icon and the apple-touch-icon fill their

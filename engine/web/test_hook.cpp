@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <type_traits>
 
 #include "engine/web/decimal_text.h"
 #include "engine/web/json_text.h"
@@ -16,9 +17,24 @@ namespace velquor::web {
 
 namespace {
 
-std::string number(double value) { return decimalText(value, 6); }
-
-const char* boolean(bool value) { return value ? "true" : "false"; }
+// Appends each of `parts` to `json`: text as it is, numbers and truth values
+// as JSON writes them. Appending in place keeps the code small: a chain of
+// `+` builds a string for every step.
+template <typename... Parts>
+void put(std::string& json, const Parts&... parts) {
+  const auto one = [&json](const auto& part) {
+    using Part = std::decay_t<decltype(part)>;
+    if constexpr (std::is_same_v<Part, bool>)
+      json += part ? "true" : "false";
+    else if constexpr (std::is_floating_point_v<Part>)
+      json += decimalText(part, 6);
+    else if constexpr (std::is_integral_v<Part>)
+      json += std::to_string(part);
+    else
+      json += part;
+  };
+  (one(parts), ...);
+}
 
 }  // namespace
 
@@ -40,12 +56,11 @@ TestHook::TestHook(const engine::Engine& engine, const Window& window, const Mai
 
 const char* TestHook::stateJson() {
   const platform::Vec2 size = window_.size();
-  json_ = "{\"frames\":" + std::to_string(loop_.framesRun()) +
-          ",\"drawn\":" + std::to_string(loop_.framesDrawn()) +
-          ",\"frameAsked\":" + boolean(loop_.frameAsked()) + ",\"size\":[" + number(size.x) + "," +
-          number(size.y) + "],\"pixelRatio\":" + number(window_.pixelRatio()) + ",\"language\":\"" +
-          engine_.systemLanguage() + "\",\"drawing\":" + boolean(drawing_()) +
-          ",\"scenes\":" + std::to_string(engine_.scenesBuilt());
+  json_.clear();
+  put(json_, "{\"frames\":", loop_.framesRun(), ",\"drawn\":", loop_.framesDrawn(),
+      ",\"frameAsked\":", loop_.frameAsked(), ",\"size\":[", size.x, ",", size.y,
+      "],\"pixelRatio\":", window_.pixelRatio(), ",\"language\":\"", engine_.systemLanguage(),
+      "\",\"drawing\":", drawing_(), ",\"scenes\":", engine_.scenesBuilt());
   const engine::Scene* scene = engine_.scene();
   if (!scene) return (json_ += "}").c_str();
 
@@ -54,12 +69,15 @@ const char* TestHook::stateJson() {
     const platform::Object* screen = scene->find(name);
     if (json_.back() != '{') json_ += ',';
     appendQuoted(json_, name);
-    json_ += std::string(":") + (screen ? boolean(screen->activeSelf()) : "null");
+    json_ += ':';
+    if (screen)
+      put(json_, screen->activeSelf());
+    else
+      json_ += "null";
   }
   json_ += "}";
 
-  if (const platform::Camera* camera = scene->mainCamera())
-    json_ += ",\"fov\":" + number(camera->fieldOfView);
+  if (const platform::Camera* camera = scene->mainCamera()) put(json_, ",\"fov\":", camera->fieldOfView);
   json_ += ",\"cubes\":[";
   const platform::Object* carrier = nullptr;
   for (const platform::Renderer* renderer : scene->renderers()) {
@@ -70,11 +88,15 @@ const char* TestHook::stateJson() {
     const int tile = renderer->material() ? renderer->material()->tile : 0;
     const bool shown = box.activeInHierarchy() && renderer->enabled();
     if (json_.back() == '}') json_ += ',';
-    json_ += "{" + (tiles_.describe ? tiles_.describe(tile) : "\"tile\":" + std::to_string(tile)) +
-             ",\"shown\":" + boolean(shown) + ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) +
-             ",\"front\":" + boolean(shown && engine_.objectAt(centre) == &box) + ",\"at\":[" +
-             number(box.localPosition().x) + "," + number(box.localPosition().y) + "," +
-             number(box.localPosition().z) + "]}";
+    json_ += '{';
+    if (tiles_.describe)
+      json_ += tiles_.describe(tile);
+    else
+      put(json_, "\"tile\":", tile);
+    const platform::Vec3 at = box.localPosition();
+    put(json_, ",\"shown\":", shown, ",\"x\":", css.x, ",\"y\":", css.y,
+        ",\"front\":", shown && engine_.objectAt(centre) == &box, ",\"at\":[", at.x, ",", at.y, ",", at.z,
+        "]}");
   }
   json_ += "],\"buttons\":[";
   for (const platform::Widget* widget : scene->pressableWidgets()) {
@@ -87,13 +109,12 @@ const char* TestHook::stateJson() {
     appendQuoted(json_, caption ? caption->text : std::string());
     json_ += ",\"target\":";
     appendQuoted(json_, button->target());
-    json_ += ",\"x\":" + number(css.x) + ",\"y\":" + number(css.y) + "}";
+    put(json_, ",\"x\":", css.x, ",\"y\":", css.y, "}");
   }
   json_ += "]";
   if (carrier) {
     const platform::Quat q = carrier->rotation();
-    json_ +=
-        ",\"rotation\":[" + number(q.x) + "," + number(q.y) + "," + number(q.z) + "," + number(q.w) + "]";
+    put(json_, ",\"rotation\":[", q.x, ",", q.y, ",", q.z, ",", q.w, "]");
   }
   return (json_ += "}").c_str();
 }
