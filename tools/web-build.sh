@@ -41,7 +41,11 @@ fi
 site=$out.assembling
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/velquor.css web/manifest.webmanifest "$site"/
+cp web/index.html web/manifest.webmanifest "$site"/
+# The style sheet without its comments and indentation.
+python3 -c 'import re, sys
+css = re.sub(r"/\*.*?\*/", "", sys.stdin.read(), flags=re.S)
+print("\n".join(line.strip() for line in css.splitlines() if line.strip()))' <web/velquor.css >"$site/velquor.css"
 # The start-up script, which the page carries, without its comments and with
 # short local names; what the page and the game call it by stays.
 tools/closure/node_modules/.bin/google-closure-compiler --compilation_level SIMPLE \
