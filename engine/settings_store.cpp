@@ -107,21 +107,24 @@ void SettingsStore::saveChanges() {
 }
 
 bool SettingsStore::saveAtQuit() {
-  auto failure = saveOnce(StoreFile::Wait::Patiently, StoreFile::Wait::Patiently);
+  // Even with nothing changed, the file is asked: one replaced or removed
+  // since the last save still gets this copy's progress.
+  auto failure = saveOnce(StoreFile::Wait::Patiently, StoreFile::Wait::Patiently, /*evenUnchanged=*/true);
   if (!failure) return report(failure);
   say("at the quit, " + *failure + "; what changed since the last save is lost");
   failure_ = std::move(failure);
   return false;
 }
 
-std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait) {
+std::optional<std::string> SettingsStore::saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait,
+                                                   bool evenUnchanged) {
   if (!file_) {
     for (const auto& key : unsaved_) saved_[key] = values_.at(key);
     unsaved_.clear();
     return std::nullopt;
   }
   if (auto failure = load(loadWait)) return failure;
-  if (unsaved_.empty()) return std::nullopt;
+  if (unsaved_.empty() && !evenUnchanged) return std::nullopt;
 
   StoreValues changed;
   for (const auto& key : unsaved_) changed.emplace(key, values_.at(key));

@@ -94,8 +94,9 @@ class SettingsStore final : public platform::SettingsStore {
   // this copy adds is saved.
   void takeFileUnderWrites(const StoreValues& fileNow);
   // Loads (waiting as `loadWait` says) and saves what changed (waiting as
-  // `wait` says); what failed, if anything.
-  std::optional<std::string> saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait);
+  // `wait` says), going to the file `evenUnchanged`; what failed, if anything.
+  std::optional<std::string> saveOnce(StoreFile::Wait wait, StoreFile::Wait loadWait,
+                                      bool evenUnchanged = false);
   // One log line when the file starts or stops failing; true when it did not fail.
   bool report(std::optional<std::string> failure);
   void say(const std::string& line) const;

@@ -104,6 +104,20 @@ TEST_F(ReplacedFile, TheNextSaveMergesIntoWhatThePathHoldsNow) {
   }
 }
 
+// A store removed after the last save gets the progress back at the quit.
+TEST_F(ReplacedFile, TheQuitPutsTheProgressIntoAStoreRemovedSinceTheLastSave) {
+  engine::SettingsStore store = open();
+  store.write(keys::kSpelkeus, 37);
+  store.write(keys::kAantalUitgespeeld, 1);
+  store.write(keys::uitgespeeldeSpellen(0), 5);
+  store.save();
+  fs::remove(path);
+  EXPECT_TRUE(store.saveAtQuit());
+  const engine::SettingsStore reopened = open();
+  EXPECT_EQ(reopened.read(keys::kSpelkeus), 37);
+  EXPECT_EQ(finishedIn(reopened), (std::set<std::int32_t>{5}));
+}
+
 // An unreadable file behind a link is what is kept aside; the link stays
 // and leads to the fresh store.
 TEST_F(ReplacedFile, AnUnreadableTargetOfALinkIsKeptAsideAndTheLinkStays) {
