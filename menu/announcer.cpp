@@ -52,8 +52,8 @@ const SpokenWords& spokenWordsFor(std::string_view language) {
 
 void Announcer::start() {
   words_ = &spokenWordsFor(platform().systemLanguage());
-  if (menu->YouPlayText && menu->GameLevelText)
-    platform().nameStage(menu->YouPlayText->text + ", " + menu->GameLevelText->text);
+  const platform::Label* puzzle = board && board->solvedAtStart() ? menu->JeHebtUit : menu->YouPlayText;
+  if (puzzle && menu->GameLevelText) platform().nameStage(puzzle->text + ", " + menu->GameLevelText->text);
   for (int n = 1; n <= kCubeCount; ++n) colours_[n] = colourOf(n);
 }
 

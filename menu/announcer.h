@@ -1,9 +1,8 @@
 // What a screen reader hears, in the game's four languages: the stage named
-// by the puzzle's number and level, each screen as it comes up, the cube
-// under the keyboard's cursor as it moves there (its face, row and column,
-// and its colour with its symbol, or "empty"; "given" for a given cube), each
-// colour change, and "solved" at the end. It only watches: at the end of
-// every frame it compares what is shown with what it last said.
+// by the puzzle's number (as solved, when its kept board came back solved) and level, each screen as it comes
+// up, the cube under the keyboard's cursor as it moves there (its face, row and column, and its colour with
+// its symbol, or "empty"; "given" for a given cube), each colour change, and "solved" at the end. It only
+// watches: at the end of every frame it compares what is shown with what it last said.
 #pragma once
 
 #include <array>
@@ -14,6 +13,7 @@
 
 namespace velquor {
 
+class Basisspel;
 class CubeCursor;
 class Menu;
 
@@ -33,6 +33,7 @@ class Announcer : public platform::Component {
  public:
   // Set in the scene.
   const Menu* menu = nullptr;
+  const Basisspel* board = nullptr;
   const CubeCursor* cursor = nullptr;
   std::array<platform::Object*, kCubeCount + 1> kubussen{};
 

@@ -14,10 +14,8 @@ CubeColours keptNow(platform::Platform& platform, const LogLine& log) {
   return readKeptBoard(platform.store(), Menu::Keuze, *Basisspel::hetSpel, log);
 }
 
-// The board becomes `next`, kept with `step` taken on the board before it.
-void keep(platform::Platform& platform, int step, const CubeColours& next) {
-  // Damage was reported when the board was set up.
-  const CubeColours before = keptNow(platform, ignore);
+// The kept board goes from `before` to `next` by `step`, which is kept too.
+void keep(platform::Platform& platform, const CubeColours& before, int step, const CubeColours& next) {
   recordStep(platform.store(), Menu::Keuze, *Basisspel::hetSpel, before, step);
   keepBoard(platform.store(), Menu::Keuze, *Basisspel::hetSpel, next);
 }
@@ -27,38 +25,46 @@ CubeColours currentKeptBoard(platform::Platform& platform) {
   return keptNow(platform, [&platform](std::string_view line) { platform.log(line); });
 }
 
+// Damage in the kept board was reported when the board was set up.
 void keepColour(platform::Platform& platform, int cube, int colour) {
-  CubeColours board = keptNow(platform, ignore);
-  board[cube] = colour;
-  keep(platform, cube, board);
+  const CubeColours before = keptNow(platform, ignore);
+  CubeColours next = before;
+  next[cube] = colour;
+  keep(platform, before, cube, next);
 }
 
 void keepRestart(platform::Platform& platform) {
-  if (keptNow(platform, ignore) == CubeColours{}) return;
-  keep(platform, kRestartStep, {});
+  const CubeColours before = keptNow(platform, ignore);
+  if (before != CubeColours{}) keep(platform, before, kRestartStep, {});
 }
 
 void keepSolved(platform::Platform& platform) { forgetSteps(platform.store()); }
 
-void UndoControl::ZetTerug() {
-  const auto board = takeBackStep(platform().store(), Menu::Keuze, *Basisspel::hetSpel);
-  if (!board) return;
-  keepBoard(platform().store(), Menu::Keuze, *Basisspel::hetSpel, *board);
-  Klikkleur* changed = nullptr;
-  for (int n = 1; n <= kCubeCount; ++n) {
-    Klikkleur& klik = *kubussen[n]->component<Klikkleur>();
-    if ((*Basisspel::hetSpel)[n] > 0 || klik.Volgorde == (*board)[n]) continue;
-    klik.showColour((*board)[n]);
-    changed = &klik;
-  }
-  // The board it brings back may be a solution: a solve like any other.
-  if (changed) changed->checkSolution();
+void BoardKeeper::ZetTerug() {
+  if (const auto board = takeBackStep(platform().store(), Menu::Keuze, *Basisspel::hetSpel))
+    keepBoard(platform().store(), Menu::Keuze, *Basisspel::hetSpel, *board);
 }
 
-void UndoControl::update() {
+void BoardKeeper::update() {
   if (const auto& key = platform().input().key; key && key->key == platform::Key::Undo) ZetTerug();
 }
 
-void UndoControl::lateUpdate() { button->interactable = hasSteps(platform().store(), Menu::Keuze); }
+void BoardKeeper::lateUpdate() {
+  // A number that is no puzzle keeps no board: its cubes are only shown.
+  if (!isPuzzle(Menu::Keuze)) return;
+  const CubeColours kept = keptNow(platform(), ignore);
+  Klikkleur* changed = nullptr;
+  // A free cube's entry on the board is its colour: the set-up, each tap
+  // and showColour put it there.
+  const Klikkleur::Board& shown = *Klikkleur::kubusGetal;
+  for (int n = 1; n <= kCubeCount; ++n) {
+    if ((*Basisspel::hetSpel)[n] > 0 || shown[n] == kept[n]) continue;
+    changed = kubussen[n]->component<Klikkleur>();
+    changed->showColour(kept[n]);
+  }
+  // The board an undo brings back may be a solution: a solve like any other.
+  if (changed) changed->checkSolution();
+  button->interactable = hasSteps(platform().store(), Menu::Keuze);
+}
 
 }  // namespace velquor

@@ -30,9 +30,9 @@ int digitsOf(std::size_t freeCount, int value) {
   const int before = value * kDigitsPerValue;
   return std::clamp(static_cast<int>(freeCount) - before, 0, kDigitsPerValue);
 }
+}  // namespace
 
 bool isPuzzle(int puzzle) { return puzzle >= 1 && puzzle <= kPuzzleCount; }
-}  // namespace
 
 KeptValues packBoard(const CubeColours& colours, const CubeColours& givens) {
   KeptValues values{};

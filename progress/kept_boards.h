@@ -39,6 +39,9 @@ struct UnpackedBoard {
 };
 UnpackedBoard unpackBoard(const KeptValues& values, const CubeColours& givens);
 
+// One of the catalogue's puzzle numbers, the only ones that keep a board.
+bool isPuzzle(int puzzle);
+
 using LogLine = std::function<void(std::string_view)>;
 
 // Puzzle `puzzle`'s kept board, the givens of its record `givens`. A value

@@ -9,6 +9,8 @@ namespace velquor {
 namespace {
 constexpr int kStepBits = 6;
 constexpr std::int32_t kStepMask = (1 << kStepBits) - 1;
+// The bits of a value's five steps; a damaged value's others (its sign) go.
+constexpr std::int32_t kValueMask = (1 << (kStepBits * kStepsPerValue)) - 1;
 
 // Writes only a value that differs from the store's, so that a key the game
 // never needed stays away.
@@ -40,7 +42,7 @@ int stepAt(const platform::SettingsStore& store, int place) {
 void setStepAt(platform::SettingsStore& store, int place, int step) {
   const std::string key = keys::zetten(place / kStepsPerValue);
   const int shift = kStepBits * (place % kStepsPerValue);
-  const std::int32_t value = store.read(key) & ~(kStepMask << shift) & 0x3fffffff;
+  const std::int32_t value = store.read(key) & ~(kStepMask << shift) & kValueMask;
   put(store, key, value | (step << shift));
 }
 

@@ -128,9 +128,9 @@ void buildPlayButtons(ScreenBuilder& b, ScreenWidgets& w, Menu& menu, Object& kn
   bindTo(toMenu, menu, "NaarMenu", &Menu::NaarMenu);
   Button& undo = b.button(knopscherm, "ZetTerugKnop",
                           std::string(ownCaptionsFor(knopscherm.scene().platform().systemLanguage()).undo));
-  auto& undoControl = knopscherm.addComponent<UndoControl>();
-  undoControl.button = &undo;
-  undo.bind("ZetTerug", [&undoControl] { undoControl.ZetTerug(); });
+  auto& boardKeeper = knopscherm.addComponent<BoardKeeper>();
+  boardKeeper.button = &undo;
+  undo.bind("ZetTerug", [&boardKeeper] { boardKeeper.ZetTerug(); });
   // Undo in the corner where a thumb rests, beside the restart it can undo.
   w.playButtons = {&undo, &restart, &newGame, &toMenu};
 
@@ -317,7 +317,7 @@ Screens buildScreens(Scene& scene, Menu& menu, Eindespel& eindespel, Object& kub
   scene.setLayout(
       [widgets](platform::Vec2 size, float pixelRatio) { layOutScreens(*widgets, size, pixelRatio); });
   return {menu.Eindscherm, menu.Knopscherm->component<PlayCaption>(),
-          menu.Knopscherm->component<UndoControl>()};
+          menu.Knopscherm->component<BoardKeeper>()};
 }
 
 }  // namespace velquor

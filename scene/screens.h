@@ -9,12 +9,12 @@ namespace velquor {
 class Menu;
 class Eindespel;
 class PlayCaption;
-class UndoControl;
+class BoardKeeper;
 
 struct Screens {
   platform::Object* Eindscherm = nullptr;
   PlayCaption* playCaption = nullptr;
-  UndoControl* undo = nullptr;  // its cubes are the scene's to set
+  BoardKeeper* undo = nullptr;  // its cubes are the scene's to set
 };
 
 // Creates every screen object, sets Menu's screen, label and button fields, and

@@ -61,6 +61,7 @@ void buildSpel1(platform::Scene& scene) {
   // Last, so that it starts once the texts and the board are in place.
   Announcer& announcer = controller.addComponent<Announcer>();
   announcer.menu = &menu;
+  announcer.board = &basisspel;
   announcer.cursor = cube.kubusSpel->component<CubeCursor>();
   announcer.kubussen = cube.kubussen;
 }

@@ -134,6 +134,8 @@ TEST(KeptBoards, ASolvedBoardComesBackSolvedWithTheWayForward) {
   EXPECT_NE(game.reachableButton("NieuwSpel"), nullptr);
   EXPECT_NE(game.reachableButton("NaarMenu"), nullptr);
   EXPECT_EQ(game.object("SpelNummer").component<platform::Label>()->text, "YOU SOLVED VELQUOR 1");
+  EXPECT_EQ(game.host().stageName, "YOU SOLVED VELQUOR 1, IT'S LEVEL IS EASY")
+      << "as a screen reader names it";
 
   // It stays solved: a tap changes nothing and celebrates nothing.
   game.host().logLines.clear();
@@ -148,6 +150,22 @@ TEST(KeptBoards, ASolvedBoardComesBackSolvedWithTheWayForward) {
   game.clock().frame();
   expectBoard(game, {});
   EXPECT_EQ(game.object("SpelNummer").component<platform::Label>()->text, "THIS IS VELQUOR 1");
+}
+
+TEST(KeptBoards, ABoardAnotherCopyChangedShowsAtOnce) {
+  driver::HeadlessGame game;
+  game.startPuzzle(10);
+  game.finishReveal();
+  const std::vector<int> cubes = freeCubes(game);
+  game.colour(cubes[0], 2);
+  // The other copy (a second tab) coloured the second free cube 3 and the
+  // first one on to 4, and saved.
+  engine::StoreValues fileNow = game.store().saved();
+  fileNow[keys::bord(10, 0)] = 4 + 3 * 5;
+  game.store().takeOutsideChanges(fileNow);
+  game.clock().frame();
+  expectBoard(game, {{cubes[0], 4}, {cubes[1], 3}});
+  EXPECT_EQ(game.dances(), 0);
 }
 
 // Puzzle 1 leaves 40 cubes free: values 0..2 hold 13 each, value 3 one.
