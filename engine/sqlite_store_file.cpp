@@ -81,12 +81,14 @@ class FileRows {
         list_(db, "SELECT key, value FROM settings WHERE key >= ?1 AND key < ?2") {}
   explicit operator bool() const { return one_ && list_; }
   int error() const { return error_; }
+  // Every row read: the keys asked for and the whole of each list read.
+  StoreValues& read() { return rows_; }
 
   std::optional<std::int32_t> operator()(std::string_view key) {
     const std::size_t index = key.find_last_not_of("0123456789") + 1;  // 0 when all digits
     if (index == 0 || index == key.size()) return readOne(key);
-    const std::string list(key.substr(0, index));
-    if (listsRead_.insert(list).second) readList(list);
+    const std::string_view list = key.substr(0, index);
+    if (!listsRead_.contains(list)) readList(*listsRead_.emplace(list).first);
     const auto it = rows_.find(key);
     return it == rows_.end() ? std::nullopt : std::optional(it->second);
   }
@@ -99,6 +101,7 @@ class FileRows {
     if (rc == SQLITE_ROW) value = integerAt(one_.get(), 0);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) error_ = rc;
     sqlite3_reset(one_.get());
+    if (value) rows_.insert_or_assign(std::string(key), *value);
     return value;
   }
 
@@ -301,14 +304,9 @@ class SqliteStore final : public StoreFile {
                      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     if (!rows || !upsert) return {false, path_ + ": " + sqlite3_errmsg(db_), {}};
-    StoreValues found;
-    const StoreLookup saved = [&](std::string_view key) -> std::optional<std::int32_t> {
-      const std::optional<std::int32_t> value = rows(key);
-      if (value) found[std::string(key)] = *value;
-      return value;
-    };
-    const StoreValues writes = plan(saved);
+    const StoreValues writes = plan([&rows](std::string_view key) { return rows(key); });
     if (rows.error() != SQLITE_OK) return {false, failureOf(rows.error()), {}};
+    StoreValues found = std::move(rows.read());
     for (const auto& [key, value] : writes) {
       sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       sqlite3_bind_int(upsert.get(), 2, value);
