@@ -5,24 +5,28 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/outline_coverage.h"
+
 namespace velquor::render {
 
 namespace {
 constexpr int kMaxHeight = 4096;
 }  // namespace
 
+// Glyphs go into the bitmap in rows, left to right, a pixel apart.
+struct Shelf {
+  int x = 0, y = 0, height = 0;
+};
+
 struct GlyphAtlas::Font {
   std::vector<unsigned char> bytes;
   stbtt_fontinfo info{};
-  stbtt_pack_context pack{};
-  bool packing = false;
+  Shelf shelf;
 };
 
 GlyphAtlas::GlyphAtlas() : font_(std::make_unique<Font>()) {}
 
-GlyphAtlas::~GlyphAtlas() {
-  if (font_->packing) stbtt_PackEnd(&font_->pack);
-}
+GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::load(std::vector<unsigned char> font) {
   font_->bytes = std::move(font);
@@ -73,28 +77,61 @@ const std::array<PackedGlyph, kGlyphCount>& GlyphAtlas::glyphs(int pixelSize, st
 
 bool GlyphAtlas::pack(int pixelSize, const std::vector<int>& slots, Size& size) {
   const auto codepoints = glyphCodepoints();
-  std::vector<int> wanted;
-  wanted.reserve(slots.size());
-  for (int slot : slots) wanted.push_back(codepoints[static_cast<std::size_t>(slot)]);
-  std::vector<stbtt_packedchar> chars(slots.size());
-  stbtt_pack_range range{};
-  range.font_size = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
-  range.array_of_unicode_codepoints = wanted.data();
-  range.num_chars = static_cast<int>(wanted.size());
-  range.chardata_for_range = chars.data();
-  const bool all = stbtt_PackFontRanges(&font_->pack, font_->bytes.data(), 0, &range, 1) == 1;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const stbtt_packedchar& c = chars[i];
-    size.glyphs[static_cast<std::size_t>(slots[i])] = {c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff};
+  const stbtt_fontinfo& info = font_->info;
+  const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
+  Shelf& shelf = font_->shelf;
+  bool all = true;
+  for (int slot : slots) {
+    const int glyph = stbtt_FindGlyphIndex(&info, codepoints[static_cast<std::size_t>(slot)]);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    const int w = x1 - x0, h = y1 - y0;
+    if (shelf.x + w + 1 > width_) shelf = {0, shelf.y + shelf.height, 0};
+    if (w > width_ - 1 || shelf.y + h + 1 > height_) {
+      all = false;
+      continue;
+    }
+    const int left = shelf.x + 1, top = shelf.y + 1;
+    shelf.x += w + 1;
+    shelf.height = std::max(shelf.height, h + 1);
+    size.glyphs[static_cast<std::size_t>(slot)] = {
+        left, top, left + w, top + h, static_cast<float>(x0), static_cast<float>(y0)};
+    if (w <= 0 || h <= 0) continue;
+    // The outline in the glyph's own pixels, y downwards.
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info, glyph, &vertices);
+    const auto at = [&](int x, int y) {
+      return OutlinePoint{static_cast<float>(x) * scale - static_cast<float>(x0),
+                          -static_cast<float>(y) * scale - static_cast<float>(y0)};
+    };
+    OutlineCoverage coverage(w, h);
+    OutlinePoint pen{}, start{};
+    for (int i = 0; i < count; ++i) {
+      const stbtt_vertex& v = vertices[i];
+      const OutlinePoint to = at(v.x, v.y);
+      if (v.type == STBTT_vmove) {
+        coverage.line(pen, start);  // closes the contour before
+        start = to;
+      } else if (v.type == STBTT_vline) {
+        coverage.line(pen, to);
+      } else {
+        coverage.curve(pen, at(v.cx, v.cy), to);
+      }
+      pen = to;
+    }
+    coverage.line(pen, start);
+    stbtt_FreeShape(&info, vertices);
+    coverage.write(pixels_.data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(left),
+                   width_);
   }
   return all;
 }
 
 bool GlyphAtlas::repackAll(int height) {
-  if (font_->packing) stbtt_PackEnd(&font_->pack);
   height_ = std::min(height, kMaxHeight);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-  font_->packing = stbtt_PackBegin(&font_->pack, pixels_.data(), width_, height_, 0, 1, nullptr) == 1;
+  font_->shelf = {};
   ++generation_;
   changed_ = true;
   bool all = true;

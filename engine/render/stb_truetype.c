@@ -1,5 +1,4 @@
-/* The one copy of stb_truetype's code (and its rectangle packer) in the program. */
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb_rect_pack.h>
+/* The one copy of stb_truetype's code in the program: the font's tables and
+   outlines (engine/render/outline_coverage.cpp rasterises them). */
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
