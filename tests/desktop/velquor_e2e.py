@@ -4,7 +4,7 @@ colours a grey cube (and a kill right after a tap loses none of the board), a mo
 unreadable store is moved aside, bad options stop it with exit status 2, it
 draws only when something can change the screen, and the desktop's controls
 work: wheel zoom, Escape, hover highlight, the window's icon, QUIT, and the
-keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours.
+keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours, Ctrl+Z and Backspace undo.
 F11 from full screen gives a window that, title bar and all, fits the screen;
 the menu's privacy link hands the desktop's opener the address of the
 addresses file the build was configured with (VELQUOR_ADDRESSES_FILE).
@@ -372,9 +372,15 @@ class VelquorEndToEnd(unittest.TestCase):
         # moves it onto a grey one.
         cursor = key("Right", CUBE_BOX)
         self.assertLess(start.share_differing(cursor, bar), 0.002, "the ring left the buttons")
-        key("Right", CUBE_BOX)
+        grey = key("Right", CUBE_BOX)
         window.xdotool("key", "--window", window.id, "Return")
         wait_until(lambda: "velquor: 1\n" in window.stderr(), "Enter did not tap the cube under the cursor")
+        # Ctrl+Z and Backspace each take the colour back off.
+        for undo in ("ctrl+z", "BackSpace"):
+            window.settled_shot(lambda shot: grey.share_differing(shot, CUBE_BOX) > 0.002)
+            undone = key(undo, CUBE_BOX)
+            self.assertLess(grey.share_differing(undone, CUBE_BOX), 0.002, f"{undo} undid the colour")
+            window.xdotool("key", "--window", window.id, "Return")
         self.assertEqual(window.close(), 0)
 
 

@@ -122,6 +122,12 @@ class PagePhone extends Phone {
   press(key) {
     return this.page.keyboard.press(key);
   }
+  // `key` with Control held.
+  async pressWithControl(key) {
+    await this.page.keyboard.down("Control");
+    await this.page.keyboard.press(key);
+    await this.page.keyboard.up("Control");
+  }
   screenshot() {
     return this.page.screenshot();
   }
@@ -329,7 +335,11 @@ class SeleniumPhone extends Phone {
     };
   }
   press(key) {
-    return this.driver.actions({ async: true }).sendKeys(Key[key.toUpperCase()] ?? key).perform();
+    const named = Key[key.toUpperCase()] ?? Key[{ Backspace: "BACK_SPACE" }[key]] ?? key;
+    return this.driver.actions({ async: true }).sendKeys(named).perform();
+  }
+  pressWithControl(key) {
+    return this.driver.actions({ async: true }).keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
   }
   async touchPath(moves, betweenFrames) {
     if (moves[0].length > 1) throw new Error("WebKitWebDriver has one pointer: no pinch");

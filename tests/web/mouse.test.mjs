@@ -1,7 +1,7 @@
 // The web game in a desktop browser, in the engine VELQUOR_BROWSER names: a
 // 1280x800 window, a mouse and no touch screen. A drag turns the cube as a
-// finger does, the wheel zooms within the field of view's limits, and a
-// click on a cube colours it as a tap does.
+// finger does, the wheel zooms within the field of view's limits, a click on
+// a cube colours it as a tap does, and Ctrl+Z and Backspace undo.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -78,5 +78,17 @@ test("Escape opens the menu from the game and goes back to the game from it", as
   await phone.press("Escape");
   await showing("NaarMenu");
   assert.ok((await gameState(phone)).cubes.every((cube) => cube.shown), "the cube is back");
+  await phone.close();
+});
+
+test("Ctrl+Z and Backspace undo the last colour change", async () => {
+  const { phone, state } = await resumedGame();
+  const n = state.cubes.findIndex((cube) => !cube.fixed && cube.front);
+  for (const undo of [() => phone.pressWithControl("z"), () => phone.press("Backspace")]) {
+    await phone.mouse.click(state.cubes[n].x, state.cubes[n].y);
+    await phone.waitFor((m) => window.velquorState().cubes[m].look === 1, n);
+    await undo();
+    await phone.waitFor((m) => window.velquorState().cubes[m].look === 0, n);
+  }
   await phone.close();
 });
