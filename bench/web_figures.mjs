@@ -11,7 +11,9 @@
 //   - what a still play screen costs and the frame rate of a drag
 //     (bench/web_idle.mjs);
 //   - Lighthouse's mobile Performance score and Total Blocking Time
-//     (bench/lighthouse_figures.mjs).
+//     (bench/lighthouse_figures.mjs);
+//   - the progress store's: two tabs racing, the browser killed after a
+//     solve, and how soon a solve is on disk (bench/web_store.mjs).
 //
 //   node bench/web_figures.mjs [SITE]      (SITE defaults to build/web)
 import { readFileSync } from "node:fs";
@@ -23,6 +25,7 @@ import { engineNames, firstFrame, launchEngine, siteDir, startServer } from "../
 import { gpuFlags } from "./gpu_flags.mjs";
 import { lighthouseFigures } from "./lighthouse_figures.mjs";
 import { idleFigures } from "./web_idle.mjs";
+import { storeRows } from "./web_store.mjs";
 
 const site = process.argv[2] ?? siteDir;
 const bare = path.join(path.dirname(fileURLToPath(import.meta.url)), "web_bare");
@@ -78,6 +81,10 @@ for (const name of engineNames) {
       `bare WebGL2 page ${reference.toFixed(0)} ms`,
     ]);
     await Promise.all([gameServer.stop(), bareServer.stop()]);
+
+    const storeServer = await startServer(site);
+    rows.push(...(await storeRows(engine, storeServer.url)));
+    await storeServer.stop();
 
     if (engine.can.throttle) {
       const visit = await startServer(site);

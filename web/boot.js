@@ -129,11 +129,61 @@ function velquorMakeContext() {
   canvas.getContext("webgl2", velquorContextAttributes);
 }
 
+// The progress store (engine/web/store_file.cpp): IndexedDB "velquor", one
+// record per key in "settings", opened and read while the wasm downloads.
+// Making it carries over what earlier versions kept in localStorage (one JSON
+// object), in the transaction that makes it: once, whole or not at all. That
+// copy stays as it was; one that is no JSON object is kept aside, as before.
+const oldStoreKey = "velquor.settings";
+function carryOver(settings) {
+  let text = null;
+  try {
+    text = localStorage.getItem(oldStoreKey);
+  } catch {}  // no localStorage: nothing was kept there
+  if (text == null) return;
+  let saved = null;
+  try {
+    saved = JSON.parse(text);
+  } catch {}
+  if (saved && typeof saved == "object" && !Array.isArray(saved)) {
+    for (const key of Object.keys(saved)) settings.put(saved[key], key);
+    return;
+  }
+  try {
+    localStorage.setItem(`${oldStoreKey}.unreadable-${Date.now()}`, text);
+    localStorage.removeItem(oldStoreKey);
+    console.log(`settings store: localStorage "${oldStoreKey}" could not be read; kept it aside and started afresh`);
+  } catch {}
+}
+
+// Resolves to { db, keys, values } (what the store holds), or to { why } when
+// the browser opens no IndexedDB (then, within 5 s): the game then keeps its
+// progress in memory and overwrites nothing.
+const storeOpened = new Promise((resolve) => {
+  const failed = (error) => resolve({ why: String(error) });
+  setTimeout(failed, 5000, "IndexedDB did not open within 5 s");
+  try {
+    const opening = indexedDB.open("velquor", 1);
+    opening.onupgradeneeded = () => carryOver(opening.result.createObjectStore("settings"));
+    opening.onerror = () => failed(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const settings = db.transaction("settings").objectStore("settings");
+      const keys = settings.getAllKeys();
+      const values = settings.getAll();
+      values.onsuccess = () => resolve({ db, keys: keys.result, values: values.result });
+      values.onerror = () => failed(values.error);
+    };
+  } catch (error) {
+    failed(error);
+  }
+}).then((opened) => (window.velquorStore = opened));
+
 // The options velquor.js reads (app/web.cmake lets it read only these).
 var Module = {
   instantiateWasm(imports, receiveInstance) {
-    compiledWasm
-      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+    Promise.all([compiledWasm, storeOpened])
+      .then(([module]) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
       .catch((error) => velquorFailed(error.cause ?? "exception", String(error.error ?? error)));
     return {};
   },
@@ -182,10 +232,14 @@ function watchForUpdates() {
 }
 
 // Called by the game as it reloads its scene: with a newer version cached,
-// the page reloads into it (the game has saved what it keeps) and returns true.
+// the page reloads into it once the store has committed what the game saved,
+// and returns true.
 window.velquorTakeUpdate = function () {
   if (!("update" in document.documentElement.dataset)) return false;
-  location.reload();
+  const reload = () => location.reload();
+  // A commit still running would be cut off by the reload.
+  if (window.velquorStore?.settled) window.velquorStore.settled(reload);
+  else reload();
   return true;
 };
 

@@ -37,3 +37,22 @@ function VelquorPageData() {}
 VelquorPageData.prototype.ready;
 
 Element.prototype.replaceChildren = function(var_args) {};
+
+/** The progress store web/boot.js opens (engine/web/store_file.cpp): its
+ *  connection, or why there is none, and the file as last read; settled()
+ *  tells boot.js when no commit runs, committedAt the figures when the last
+ *  completed. @constructor */
+function VelquorStore() {}
+VelquorStore.prototype.db;
+VelquorStore.prototype.why;
+VelquorStore.prototype.keys;
+VelquorStore.prototype.values;
+VelquorStore.prototype.settled = function(then) {};
+VelquorStore.prototype.committedAt;
+
+/** @type {VelquorStore} */
+Window.prototype.velquorStore;
+
+/** A readwrite transaction's options. @record */
+function VelquorTransactionOptions() {}
+VelquorTransactionOptions.prototype.durability;

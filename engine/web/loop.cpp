@@ -16,6 +16,7 @@
 #include "engine/web/host.h"
 #include "engine/web/input.h"
 #include "engine/web/store_file.h"
+#include "engine/web/store_notice.h"
 #include "engine/web/test_hook.h"
 #include "engine/web/window.h"
 
@@ -24,7 +25,6 @@ namespace velquor::web {
 namespace {
 
 constexpr const char* kCanvas = "#game";
-constexpr const char* kStoreKey = "velquor.settings";
 // How long before a due frame the loop starts waiting in animation frames.
 constexpr double kAnimationFramesAhead = 0.1;
 // How long the first frame's drawing is tried task after task; after that
@@ -71,7 +71,17 @@ std::unique_ptr<render::SceneRenderer> makeContextAndRenderer(const Window& wind
 // is a renderer.
 struct WebGame {
   explicit WebGame(const platform::GameDescription& description)
-      : game(description, host, openStoreFile(kStoreKey, [this](auto line) { log(line); })) {
+      : game(description, host,
+             openStoreFile(
+                 {.merge = description.mergeSaves,
+                  .log = [this](auto line) { log(line); },
+                  .refused = [this](bool refused) { showStoreRefused(host.systemLanguage(), refused); },
+                  .changedElsewhere =
+                      [this](const auto& file) {
+                        // What another tab saved (a kept board) shows at once.
+                        store.takeOutsideChanges(file);
+                        drawAgain();
+                      }})) {
     inNextTask<&WebGame::startRenderer>(this);
   }
 
@@ -158,7 +168,6 @@ struct WebGame {
   engine::Game game;
   engine::Engine& engine = game.engine();
   engine::SettingsStore& store = game.store();
-  OtherTabs otherTabs{kStoreKey, store};
   MainLoop loop{[this](double now) { return update(now); }, [this] { return draw(); },
                 [this] { return engine.nextFrameDue(); }};
   BrowserInput input{window, engine.events(), [this] { loop.wake(); }};

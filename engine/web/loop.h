@@ -1,5 +1,5 @@
 // Runs a game in the page: the canvas and its WebGL2 context, the renderer,
-// the store in localStorage (saved again whenever the page hides), the
+// the store in IndexedDB (saved again whenever the page hides), the
 // browser's touches and mouse, and the frame loop turned inside out: the
 // browser calls a frame in an animation frame, and only when the engine says
 // one can change the screen.

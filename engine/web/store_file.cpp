@@ -1,40 +1,29 @@
 #include "engine/web/store_file.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
-#include "engine/web/json_text.h"
+#include <string>
 
-// Hands each integer entry of the stored object to velquor_store_entry and
-// returns how many entries were skipped as not 32-bit integers, or a negative
-// code: no storage (-1), unreadable text set aside (-2) or not kept (-3).
-EM_JS(int, velquor_store_read, (const char* key, void* values), {
-  var name = UTF8ToString(key);
-  var text;
-  try {
-    text = window.localStorage.getItem(name);
-  } catch (e) {
+// window.velquorStore is what web/boot.js opened: the connection (db) and the
+// file as last read (keys, values); committedAt is when the last commit
+// completed (performance.now()), for the figures.
+
+// Hands each entry of the file as last read whose key is text and whose value
+// is a 32-bit integer to velquor_store_entry; returns how many it skipped, or
+// -1 (after a line in the log) when the store did not open.
+EM_JS(int, velquor_store_take, (void* values), {
+  var store = window.velquorStore;
+  if (!store.db) {
+    console.log("settings store: the browser opened no IndexedDB (" + store.why +
+                "); progress is kept in memory only");
     return -1;
   }
-  if (text == null) return 0;
-  var saved = null;
-  try {
-    saved = JSON.parse(text);
-  } catch (e) {
-  }
-  if (saved == null || typeof saved != "object" || Array.isArray(saved)) {
-    try {
-      window.localStorage.setItem(name + ".unreadable-" + Date.now(), text);
-      window.localStorage.removeItem(name);
-      return -2;
-    } catch (e) {
-      return -3;
-    }
-  }
   var skipped = 0;
-  Object.keys(saved).forEach(function(entry) {
-    var value = saved[entry];
-    if (Number.isInteger(value) && value >= -2147483648 && value <= 2147483647) {
-      withStackSave(function() { _velquor_store_entry(values, allocateUTF8OnStack(entry), value); });
+  store.keys.forEach(function(key, i) {
+    var value = store.values[i];
+    if (typeof key == "string" && Number.isInteger(value) && value >= -2147483648 && value <= 2147483647) {
+      withStackSave(function() { _velquor_store_entry(values, allocateUTF8OnStack(key), value); });
     } else {
       skipped++;
     }
@@ -42,35 +31,92 @@ EM_JS(int, velquor_store_read, (const char* key, void* values), {
   return skipped;
 });
 
-// Sets only the entries in `json` over what the key holds now, so that an
-// entry the game does not write stays as it is.
-EM_JS(bool, velquor_store_update, (const char* key, const char* json), {
-  var name = UTF8ToString(key);
+// The page's side of the store: read(settings, then) reads the whole file
+// into velquorStore from `settings` (an object store of a transaction), then
+// calls `then`; settled(then) calls `then` once no commit runs (the page
+// reloads into an update only then).
+EM_JS(void, velquor_store_install, (), {
+  var store = window.velquorStore;
+  var waiting = [];
+  store.read = function(settings, then) {
+    var keys = settings.getAllKeys();
+    var values = settings.getAll();
+    values.onsuccess = function() {
+      store.keys = keys.result;
+      store.values = values.result;
+      then();
+    };
+  };
+  store.settled = function(then) {
+    if (store.committing)
+      waiting.push(then);
+    else
+      then();
+  };
+  store.ended = function() {
+    if (!store.committing) waiting.splice(0).forEach(function(then) { then(); });
+  };
+});
+
+// One commit: a readwrite transaction that reads the file, lets
+// velquor_store_plan write into it and reports its end to
+// velquor_store_committed; once complete, the other tabs are told.
+EM_JS(void, velquor_store_commit, (void* file), {
+  var store = window.velquorStore;
+  var report = function(done, why) {
+    store.committing = false;
+    withStackSave(function() { _velquor_store_committed(file, done, allocateUTF8OnStack(why)); });
+    store.ended();
+  };
+  store.committing = true;
+  store.refusal = null;
   try {
-    var saved = {};
-    var text = window.localStorage.getItem(name);
-    if (text != null) {
-      try {
-        var parsed = JSON.parse(text);
-        if (parsed != null && typeof parsed == "object" && !Array.isArray(parsed)) saved = parsed;
-      } catch (e) {
-      }
-    }
-    Object.assign(saved, JSON.parse(UTF8ToString(json)));
-    window.localStorage.setItem(name, JSON.stringify(saved));
-    return true;
+    var transaction = store.db.transaction("settings", "readwrite", {durability : "strict"});
+    var settings = transaction.objectStore("settings");
+    store.read(
+        settings, function() {
+          store.writing = settings;
+          _velquor_store_plan(file);
+          store.writing = null;
+        });
+    transaction.oncomplete = function() {
+      store.committedAt = performance.now();
+      store.channel.postMessage(0);
+      report(true, "");
+    };
+    transaction.onabort = function() {
+      report(false, String(transaction.error || store.refusal || "aborted"));
+    };
   } catch (e) {
-    return false;
+    setTimeout(report, 0, false, String(e));
   }
 });
 
-// Calls velquor_store_changed whenever another tab changes the key.
-EM_JS(void, velquor_listen_for_other_tabs, (const char* key, void* follower), {
-  var name = UTF8ToString(key);
-  window.addEventListener(
-      "storage", function(event) {
-        if (event.key == name || event.key == null) _velquor_store_changed(follower);
-      });
+// Within the commit's transaction; a refused write aborts it whole.
+EM_JS(void, velquor_store_put, (const char* key, int value), {
+  var settings = window.velquorStore.writing;
+  try {
+    settings.put(value, UTF8ToString(key));
+  } catch (e) {
+    if (window.velquorStore.refusal) return;
+    window.velquorStore.refusal = e;
+    settings.transaction.abort();
+  }
+});
+
+// Whenever another tab has committed, the file is read again for
+// velquor_store_read_again.
+EM_JS(void, velquor_store_follow, (void* file), {
+  var store = window.velquorStore;
+  store.channel = new BroadcastChannel("velquor.settings");
+  store.channel.onmessage = function() {
+    try {
+      store.read(
+          store.db.transaction("settings").objectStore("settings"),
+          function() { _velquor_store_read_again(file); });
+    } catch (e) {
+    }
+  };
 });
 
 namespace velquor::web {
@@ -78,70 +124,125 @@ namespace velquor::web {
 namespace {
 
 using engine::StoreValues;
-using Log = std::function<void(std::string_view)>;
 
-// velquor_store_read's negative codes.
-constexpr int kNoStorage = -1;
-constexpr int kSetAside = -2;
-constexpr int kUnreadableNotKept = -3;
+constexpr int kRetryMs = 2000;
 
-std::string toJson(const StoreValues& values) {
-  std::string json = "{";
-  for (const auto& [key, value] : values) {
-    if (json.size() > 1) json += ',';
-    appendQuoted(json, key);
-    json += ':';
-    json += std::to_string(value);
-  }
-  return json + '}';
+engine::StoreLookup lookupIn(const StoreValues& values) {
+  return [&values](std::string_view key) -> std::optional<std::int32_t> {
+    const auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+  };
 }
 
-// What `key` holds: -1 with no storage, -3 when it is unreadable and cannot
-// be kept aside; otherwise the entries skipped as no 32-bit integers.
-int readStore(const std::string& key, StoreValues& values) {
-  return velquor_store_read(key.c_str(), &values);
-}
-
-class LocalStorageFile final : public engine::StoreFile {
+class IndexedDbFile final : public engine::StoreFile {
  public:
-  LocalStorageFile(std::string key, Log log) : key_(std::move(key)), log_(std::move(log)) {}
-
-  engine::StoreAttempt load(Wait) override {
-    StoreValues values;
-    if (const auto why = unreadable(readStore(key_, values))) return {false, *why, {}};
-    return {true, {}, std::move(values)};
+  IndexedDbFile(StoreValues loaded, StoreFileHooks hooks)
+      : known_(std::move(loaded)), hooks_(std::move(hooks)) {
+    velquor_store_install();
+    velquor_store_follow(this);
   }
+  IndexedDbFile(const IndexedDbFile&) = delete;
+  IndexedDbFile& operator=(const IndexedDbFile&) = delete;
 
-  // localStorage has no transactions; one call reads, merges and sets the
-  // key, and no other script of this page runs in between.
+  engine::StoreAttempt load(Wait) override { return {true, {}, known_}; }
+
+  // Merges into what this tab knows of the file, and commits what it wrote.
   engine::StoreAttempt save(const Plan& plan, Wait) override {
-    StoreValues current;
-    if (const auto why = unreadable(readStore(key_, current))) return {false, *why, {}};
     StoreValues found;
     const StoreValues writes = plan([&](std::string_view key) -> std::optional<std::int32_t> {
-      const auto it = current.find(key);
-      if (it == current.end()) return std::nullopt;
+      const auto it = known_.find(key);
+      if (it == known_.end()) return std::nullopt;
       found.insert(*it);
       return it->second;
     });
-    if (!velquor_store_update(key_.c_str(), toJson(writes).c_str()))
-      return {false, "the browser refused to store the progress (storage full?)", {}};
-    for (const auto& [key, value] : writes) found[key] = value;
+    for (const auto& [key, value] : writes) found[key] = known_[key] = pending_[key] = value;
+    commit();
     return {true, {}, std::move(found)};
   }
 
- private:
-  std::optional<std::string> unreadable(int result) const {
-    if (result == kNoStorage) return "the browser gives no localStorage";
-    if (result == kUnreadableNotKept) return "localStorage \"" + key_ + "\" could not be read nor kept aside";
-    if (result == kSetAside && log_)
-      log_("settings store: localStorage \"" + key_ + "\" could not be read; kept it as \"" + key_ +
-           ".unreadable-<time>\" and started afresh");
-    return std::nullopt;
+  // In the commit's transaction, with the file as it is now read: the same
+  // keys merged into it.
+  void plan() {
+    StoreValues file;
+    velquor_store_take(&file);
+    const StoreValues writes =
+        hooks_.merge ? hooks_.merge(committing_, lookupIn(known_), lookupIn(file)) : committing_;
+    for (const auto& [key, value] : writes) {
+      velquor_store_put(key.c_str(), value);
+      file[key] = value;
+    }
+    committed_ = std::move(file);
   }
 
-  std::string key_;
-  Log log_;
+  void committed(bool done, std::string_view why) {
+    inCommit_ = false;
+    if (!done) {
+      pending_.merge(committing_);  // a key saved again since keeps its newer value
+      committing_.clear();
+      if (!refused_) {
+        say("the browser refused to store the progress (" + std::string(why) +
+            "); it is kept and saved again later");
+        if (hooks_.refused) hooks_.refused(true);
+      }
+      refused_ = true;
+      if (!retryTimer_)
+        retryTimer_ = emscripten_set_timeout(
+            [](void* self) {
+              auto& file = *static_cast<IndexedDbFile*>(self);
+              file.retryTimer_ = 0;
+              file.commit();
+            },
+            kRetryMs, this);
+      return;
+    }
+    committing_.clear();
+    if (refused_) {
+      refused_ = false;
+      say("saved again");
+      if (hooks_.refused) hooks_.refused(false);
+    }
+    fileIs(std::move(committed_));
+    commit();
+  }
+
+  void readAgain() {
+    StoreValues file;
+    velquor_store_take(&file);
+    fileIs(std::move(file));
+  }
+
+ private:
+  // Starts a commit of what is pending, unless one runs.
+  void commit() {
+    if (inCommit_ || pending_.empty()) return;
+    inCommit_ = true;
+    committing_ = std::move(pending_);
+    pending_.clear();
+    velquor_store_commit(this);
+  }
+
+  // The file holds `file`: with this tab's writes yet to commit on top, that
+  // is what it knows; the game hears of it when another tab changed it.
+  void fileIs(StoreValues file) {
+    for (const auto& [key, value] : committing_) file[key] = value;
+    for (const auto& [key, value] : pending_) file[key] = value;
+    if (file == known_) return;
+    known_ = std::move(file);
+    if (hooks_.changedElsewhere) hooks_.changedElsewhere(known_);
+  }
+
+  void say(const std::string& line) const {
+    if (hooks_.log) hooks_.log("settings store: " + line);
+  }
+
+  StoreValues known_;       // the file as this tab knows it, its own writes included
+  StoreValues pending_;     // saved here, not yet committed
+  StoreValues committing_;  // in the running commit
+  StoreValues committed_;   // what the running commit leaves in the file
+  StoreFileHooks hooks_;
+  bool inCommit_ = false;
+  bool refused_ = false;  // the last commit failed, and the log said so
+  long retryTimer_ = 0;
 };
 
 }  // namespace
@@ -150,40 +251,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_entry(void* values, const cha
   (*static_cast<StoreValues*>(values))[key] = value;
 }
 
-std::unique_ptr<engine::StoreFile> openStoreFile(std::string key, const Log& log) {
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_plan(void* file) {
+  static_cast<IndexedDbFile*>(file)->plan();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_committed(void* file, bool done, const char* why) {
+  static_cast<IndexedDbFile*>(file)->committed(done, why);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_read_again(void* file) {
+  static_cast<IndexedDbFile*>(file)->readAgain();
+}
+
+std::unique_ptr<engine::StoreFile> openStoreFile(StoreFileHooks hooks) {
   StoreValues values;
-  const int result = readStore(key, values);
-  const auto say = [&](const std::string& line) {
-    if (log) log("settings store: " + line);
-  };
-  if (result == kNoStorage) {
-    say("the browser gives no localStorage; progress is kept in memory only");
-    return nullptr;
-  }
-  if (result == kUnreadableNotKept) {
-    say("localStorage \"" + key + "\" could not be read nor kept aside; progress is kept in memory only");
-    return nullptr;
-  }
-  if (result == kSetAside)
-    say("localStorage \"" + key + "\" could not be read; kept it as \"" + key +
-        ".unreadable-<time>\" and started afresh");
-  if (result > 0)
-    say(std::to_string(result) +
-        " entries that are not 32-bit integers read as missing; they stay as they are");
-  return std::make_unique<LocalStorageFile>(std::move(key), log);
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_changed(void* follower) {
-  static_cast<OtherTabs*>(follower)->changed();
-}
-
-OtherTabs::OtherTabs(std::string key, engine::SettingsStore& store) : key_(std::move(key)), store_(store) {
-  velquor_listen_for_other_tabs(key_.c_str(), this);
-}
-
-void OtherTabs::changed() {
-  StoreValues values;
-  if (readStore(key_, values) >= 0) store_.takeOutsideChanges(values);
+  const int skipped = velquor_store_take(&values);
+  if (skipped < 0) return nullptr;
+  if (skipped > 0 && hooks.log)
+    hooks.log("settings store: " + std::to_string(skipped) +
+              " entries that are not 32-bit integers read as missing; they stay as they are");
+  return std::make_unique<IndexedDbFile>(std::move(values), std::move(hooks));
 }
 
 }  // namespace velquor::web

@@ -1,40 +1,36 @@
-// The settings store's file in the browser: every saved value as one JSON
-// object under one localStorage key. A save re-reads the key, sets the
-// entries it writes over what another tab may have saved, and stores the
-// whole in one setItem, so it lands whole or not at all.
+// The settings store's file in the browser: IndexedDB "velquor", one record
+// per key in its "settings" store, which web/boot.js opens and reads while the
+// wasm downloads (carrying over, once, what earlier versions kept in
+// localStorage). A save merges into what this tab knows the file to hold, at
+// once, and hands the keys it wrote to a commit: one readwrite transaction
+// (the browser runs it after every other tab's on the same store) that reads
+// the whole file, merges the same keys into what it holds now, writes what
+// that merge returns and completes with the writes on disk (durability
+// "strict"). Every other tab of the game then reads the file again.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/settings_store.h"
 
 namespace velquor::web {
 
-// Opens the store kept under `key`. A value that is not a JSON object is
-// first moved aside to "<key>.unreadable-<ms since 1970>" and the store starts
-// empty; an entry that is not a 32-bit integer reads as missing and stays as
-// it is. Null when the browser gives no storage (or the unreadable value
-// cannot be kept aside); the caller then keeps the settings in memory. Each of
-// these cases writes one line to `log`. A save the browser refuses (storage
-// full) is reported as not done: the store keeps the values and tries again.
-std::unique_ptr<engine::StoreFile> openStoreFile(std::string key,
-                                                 const std::function<void(std::string_view)>& log);
-
-// Another tab of the game saved under `key`: what it saved shows in `store`
-// (the "storage" event), except where this tab has changes not yet saved.
-class OtherTabs {
- public:
-  OtherTabs(std::string key, engine::SettingsStore& store);
-  OtherTabs(const OtherTabs&) = delete;
-  OtherTabs& operator=(const OtherTabs&) = delete;
-  void changed();
-
- private:
-  std::string key_;
-  engine::SettingsStore& store_;
+struct StoreFileHooks {
+  engine::SaveMerge merge;  // how a commit merges, as the store's saves do
+  std::function<void(std::string_view)> log;
+  std::function<void(bool)> refused;  // true while the browser refuses every commit
+  // What the file holds now, with this tab's writes not yet committed on top,
+  // whenever another tab has changed it.
+  std::function<void(const engine::StoreValues&)> changedElsewhere;
 };
+
+// The store web/boot.js opened. An entry whose key is no text or whose value
+// is no 32-bit integer reads as missing and stays as it is. A commit the
+// browser refuses (storage full) keeps its writes and is tried again every
+// few seconds and at each save. Null, with a line in the log, when the
+// browser opened no IndexedDB: the caller then keeps the settings in memory.
+std::unique_ptr<engine::StoreFile> openStoreFile(StoreFileHooks hooks);
 
 }  // namespace velquor::web

@@ -7,9 +7,11 @@
 //             selenium-webdriver, on our own Xvfb; it takes its language from
 //             the process locale, so each language gets its own driver
 // What an engine's client cannot do is said by its `can` flags, and a test
-// that needs one says why it leaves that engine out.
+// that needs one says why it leaves that engine out. Where `can.kill`, the
+// engine also starts a browser of its own on a profile folder
+// (phoneOnProfile), which a test can kill and start again on it.
 import { spawn, spawnSync } from "node:child_process";
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -162,7 +164,8 @@ class PlaywrightPhone extends PagePhone {
     await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await session.detach();
   }
-  // Another tab of the same browser profile, as a player opens one.
+  // Another tab of the same browser profile, as a player opens one; every
+  // page of a headless Chromium is shown, so `window` changes nothing.
   async newTab() {
     const tab = new PlaywrightPhone(this.context, await this.context.newPage());
     tab.closeBrowser = () => tab.page.close();
@@ -179,10 +182,25 @@ class PlaywrightPhone extends PagePhone {
 
 }
 
+// The browser process that runs on the profile folder `dir` (its children
+// name it too, with a --type of their own).
+function browserOnProfile(dir) {
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    let args;
+    try {
+      args = readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+    } catch {
+      continue;  // ended meanwhile
+    }
+    if (args.includes(`--user-data-dir=${dir}`) && !args.some((arg) => arg.startsWith("--type="))) return Number(pid);
+  }
+  throw new Error(`no browser runs on ${dir}`);
+}
+
 // `flags` go on Chromium's command line after its own.
 async function launchChromium({ flags = [] } = {}) {
   // The machine has no network: keep Chromium from trying to reach one.
-  const browser = await chromium.launch({
+  const options = {
     executablePath: onPath("chromium"),
     args: [
       "--disable-background-networking",
@@ -192,21 +210,39 @@ async function launchChromium({ flags = [] } = {}) {
       "--disable-quic",
       ...flags,
     ],
-  });
+  };
+  const browser = await chromium.launch(options);
+  const contextOptions = ({ locale = "en-US", pixelRatio = phoneScreen.pixelRatio, desktop = false, touch = !desktop }) => {
+    const screen = desktop ? desktopScreen : { ...phoneScreen, pixelRatio };
+    return {
+      viewport: { width: screen.width, height: screen.height },
+      deviceScaleFactor: screen.pixelRatio,
+      isMobile: !desktop,
+      hasTouch: touch,
+      locale,
+    };
+  };
   return {
     name: "chromium",
-    can: { pinch: true, beforeEveryPage: true, throttle: true, pixelRatio: true, phoneSize: true },
+    can: { pinch: true, beforeEveryPage: true, throttle: true, pixelRatio: true, phoneSize: true, kill: true },
     // `touch` gives a desktop-sized screen a touch screen too (a tablet held sideways).
-    async newPhone({ locale = "en-US", pixelRatio = phoneScreen.pixelRatio, desktop = false, touch = !desktop } = {}) {
-      const screen = desktop ? desktopScreen : { ...phoneScreen, pixelRatio };
-      const context = await browser.newContext({
-        viewport: { width: screen.width, height: screen.height },
-        deviceScaleFactor: screen.pixelRatio,
-        isMobile: !desktop,
-        hasTouch: touch,
-        locale,
-      });
+    async newPhone(phoneOptions = {}) {
+      const context = await browser.newContext(contextOptions(phoneOptions));
       return new PlaywrightPhone(context, await context.newPage());
+    },
+    // A phone of a browser of its own on the profile folder `dir`, kept when
+    // the browser ends; kill() ends that browser at once (SIGKILL).
+    async phoneOnProfile(dir) {
+      const context = await chromium.launchPersistentContext(dir, { ...options, ...contextOptions({}) });
+      const phone = new PlaywrightPhone(context, context.pages()[0] ?? (await context.newPage()));
+      const pid = browserOnProfile(dir);
+      phone.kill = async () => {
+        const ended = new Promise((resolve) => context.once("close", resolve));
+        process.kill(pid, "SIGKILL");
+        await ended;
+        Phone.open.delete(phone);
+      };
+      return phone;
     },
     close: () => browser.close(),
   };
@@ -230,8 +266,10 @@ class PuppeteerPhone extends PagePhone {
     }
     for (const finger of fingers) await finger.end();
   }
-  async newTab() {
-    const tab = new PuppeteerPhone(this.context, await this.context.newPage());
+  // With `window`, in a window of its own, as a player puts two side by side:
+  // shown at once, both get animation frames.
+  async newTab({ window = false } = {}) {
+    const tab = new PuppeteerPhone(this.context, await this.context.newPage({ type: window ? "window" : "tab" }));
     tab.viewport = this.viewport;
     await tab.page.setViewport(tab.viewport);
     tab.closeBrowser = () => tab.page.close();
@@ -244,44 +282,60 @@ class PuppeteerPhone extends PagePhone {
 }
 
 async function launchFirefox(display) {
+  const launch = (locale, more = {}) =>
+    puppeteer.launch({
+      browser: "firefox",
+      executablePath: onPath("firefox-esr"),
+      protocol: "webDriverBiDi",
+      headless: false,
+      env: { ...process.env, DISPLAY: display },
+      extraPrefsFirefox: {
+        "intl.accept_languages": locale,
+        // Touch events, as on a phone; without them a touch action
+        // reaches the page as pointer events only.
+        "dom.w3c_touch_events.enabled": 1,
+      },
+      ...more,
+    });
   const browsers = new Map();  // one per language: Firefox's is a preference
   const browserFor = (locale) => {
-    if (!browsers.has(locale))
-      browsers.set(
-        locale,
-        puppeteer.launch({
-          browser: "firefox",
-          executablePath: onPath("firefox-esr"),
-          protocol: "webDriverBiDi",
-          headless: false,
-          env: { ...process.env, DISPLAY: display },
-          extraPrefsFirefox: {
-            "intl.accept_languages": locale,
-            // Touch events, as on a phone; without them a touch action
-            // reaches the page as pointer events only.
-            "dom.w3c_touch_events.enabled": 1,
-          },
-        }),
-      );
+    if (!browsers.has(locale)) browsers.set(locale, launch(locale));
     return browsers.get(locale);
+  };
+  const phoneOn = async (context, page, { pixelRatio = phoneScreen.pixelRatio, desktop = false } = {}) => {
+    const phone = new PuppeteerPhone(context, page);
+    const screen = desktop ? desktopScreen : { ...phoneScreen, pixelRatio };
+    phone.viewport = {
+      width: screen.width,
+      height: screen.height,
+      deviceScaleFactor: screen.pixelRatio,
+      isMobile: !desktop,
+      hasTouch: !desktop,
+    };
+    await page.setViewport(phone.viewport);
+    return phone;
   };
   await browserFor("en-US");
   return {
     name: "firefox",
-    can: { pinch: true, beforeEveryPage: true, throttle: false, pixelRatio: true, phoneSize: true },
-    async newPhone({ locale = "en-US", pixelRatio = phoneScreen.pixelRatio, desktop = false } = {}) {
+    can: { pinch: true, beforeEveryPage: true, throttle: false, pixelRatio: true, phoneSize: true, kill: true },
+    async newPhone({ locale = "en-US", ...options } = {}) {
       const context = await (await browserFor(locale)).createBrowserContext();
-      const page = await context.newPage();
-      const phone = new PuppeteerPhone(context, page);
-      const screen = desktop ? desktopScreen : { ...phoneScreen, pixelRatio };
-      phone.viewport = {
-        width: screen.width,
-        height: screen.height,
-        deviceScaleFactor: screen.pixelRatio,
-        isMobile: !desktop,
-        hasTouch: !desktop,
+      return phoneOn(context, await context.newPage(), options);
+    },
+    // A phone of a browser of its own on the profile folder `dir`, kept when
+    // the browser ends; kill() ends that browser at once (SIGKILL).
+    async phoneOnProfile(dir) {
+      const browser = await launch("en-US", { userDataDir: dir });
+      const context = browser.defaultBrowserContext();
+      const phone = await phoneOn(context, (await context.pages())[0] ?? (await context.newPage()));
+      phone.closeBrowser = () => browser.close();
+      phone.kill = async () => {
+        const ended = new Promise((resolve) => browser.process().once("exit", resolve));
+        browser.process().kill("SIGKILL");
+        await ended;
+        Phone.open.delete(phone);
       };
-      await page.setViewport(phone.viewport);
       return phone;
     },
     async close() {
@@ -438,7 +492,7 @@ async function launchWebKit(display) {
     name: "webkit",
     // MiniBrowser's window has the display's pixel ratio (1 on Xvfb) and a
     // toolbar: its page is smaller than the phone's screen.
-    can: { pinch: false, beforeEveryPage: false, throttle: false, pixelRatio: false, phoneSize: false },
+    can: { pinch: false, beforeEveryPage: false, throttle: false, pixelRatio: false, phoneSize: false, kill: false },
     async newPhone({ locale = "en-US", desktop = false } = {}) {
       const capabilities = new Capabilities({
         browserName: "MiniBrowser",

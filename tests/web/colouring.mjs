@@ -47,19 +47,22 @@ export function colouring(cubes) {
 // upright axis, then over the top.
 const turns = [...Array(4).fill([1, 0]), [0, 1], [0, 1], ...Array(4).fill([1, 0]), [0, 1]];
 
+// A quarter turn by a drag from `from` (CSS pixels, clear of the buttons).
+async function turn(phone, [dx, dy], from) {
+  // A drag turns the cube 0.4 degrees per CSS pixel.
+  const quarter = 90 / 0.4;
+  const steps = Array.from({ length: 9 }, (_, i) => [
+    [from[0] + (quarter * dx * i) / 8, from[1] + (quarter * dy * i) / 8],
+  ]);
+  await touchPath(phone, steps);
+  await nextFrame(phone);
+}
+
 // Taps every free cube until it shows `looks[n]`. The turns start at `from`
 // (CSS pixels, clear of the buttons).
 export async function colourByTaps(phone, looks, { from = [130, 260] } = {}) {
-  // A drag turns the cube 0.4 degrees per CSS pixel.
-  const quarter = 90 / 0.4;
-  for (const [dx, dy] of [[0, 0], ...turns]) {
-    if (dx || dy) {
-      const steps = Array.from({ length: 9 }, (_, i) => [
-        [from[0] + (quarter * dx * i) / 8, from[1] + (quarter * dy * i) / 8],
-      ]);
-      await touchPath(phone, steps);
-      await nextFrame(phone);
-    }
+  for (const step of [[0, 0], ...turns]) {
+    if (step[0] || step[1]) await turn(phone, step, from);
     const { cubes } = await gameState(phone);
     for (const [n, cube] of cubes.entries()) {
       if (cube.fixed || !cube.front) continue;
@@ -71,4 +74,19 @@ export async function colourByTaps(phone, looks, { from = [130, 260] } = {}) {
     if ((await gameState(phone)).cubes.every((cube, n) => cube.look === looks[n])) return;
   }
   throw new Error("some cubes never came into reach");
+}
+
+// Colours the board of `state` but for one last tap, and turns that cube into
+// reach; resolves to the cube's index and where to tap it (CSS pixels).
+export async function allButTheLastTap(phone, state, { from = [130, 260] } = {}) {
+  const looks = colouring(state.cubes);
+  const last = state.cubes.findIndex((cube) => !cube.fixed);
+  looks[last] = (looks[last] + 4) % 5;  // one step of its cycle short
+  await colourByTaps(phone, looks, { from });
+  for (const step of [[0, 0], ...turns]) {
+    if (step[0] || step[1]) await turn(phone, step, from);
+    const cube = (await gameState(phone)).cubes[last];
+    if (cube.front) return { cube: last, at: [cube.x, cube.y] };
+  }
+  throw new Error("the last cube never came into reach");
 }

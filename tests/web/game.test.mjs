@@ -9,6 +9,7 @@ import {
   allCubesShown,
   assertNoProblems,
   engineUnderTest,
+  fillStorage,
   fillStore,
   firstFrame,
   gameState,
@@ -19,8 +20,11 @@ import {
   servedGame,
   startServer,
   storeKey,
+  storeNotice,
+  storeWith,
   storedSettings,
   touchPath,
+  writeStore,
 } from "./harness.mjs";
 import { colourByTaps, colouring } from "./colouring.mjs";
 import { decodePng } from "./png.mjs";
@@ -85,8 +89,7 @@ test("the first frame shows more than the clear colour", async () => {
 
 test("a first run writes Spelkeus = 1 and reads the system language", async () => {
   const phone = await openGame(await engine.newPhone({ locale: "nl-BE" }), server.url);
-  await phone.waitFor((key) => localStorage.getItem(key) !== null, storeKey);
-  assert.equal((await storedSettings(phone)).Spelkeus, 1);
+  assert.equal((await storeWith(phone, "Spelkeus")).Spelkeus, 1);
   assert.equal((await gameState(phone)).language, "nl");
   await phone.close();
 });
@@ -173,7 +176,7 @@ test("an unreadable store is kept aside and the game starts afresh", async () =>
   await openGame(phone, server.url);
   await phone.waitFor((key) => localStorage.getItem(key) !== "{broken", storeKey);
 
-  assert.equal((await storedSettings(phone)).Spelkeus, 1);
+  assert.equal((await storeWith(phone, "Spelkeus")).Spelkeus, 1);
   const aside = await phone.evaluate((key) => {
     const names = Object.keys(localStorage).filter((name) => name.startsWith(`${key}.unreadable-`));
     return names.map((name) => localStorage.getItem(name));
@@ -189,36 +192,35 @@ test(
   { skip: engineUnderTest === "webkit" && "WebKitWebDriver can run no script before the page's own, to fill the storage" },
   async () => {
     const phone = await engine.newPhone();
-    await phone.beforeEveryPage(() => {
-      const setItem = Storage.prototype.setItem;
-      window.roomInStorage = () => {
-        Storage.prototype.setItem = setItem;
-      };
-      Storage.prototype.setItem = () => {
-        throw new DOMException("full", "QuotaExceededError");
-      };
-    });
+    await phone.beforeEveryPage(fillStorage);
     const logged = [];
     phone.onConsole = (line) => logged.push(line);
+    const refusals = () => logged.filter((line) => line.includes("refused to store the progress")).length;
+    const noticeShown = () => phone.waitFor(() => document.getElementById("store-notice")?.hidden === false);
     await openGame(phone, server.url);
+    await noticeShown();
     await phone.reload();
     await firstFrame(phone);
-    await nextFrame(phone);
+    await noticeShown();
 
-    const refusals = () => logged.filter((line) => line.includes("refused to store the progress")).length;
-    assert.equal(refusals(), 2, "one line per page load, not one per frame");
-    assert.equal(await phone.evaluate((key) => localStorage.getItem(key), storeKey), null);
-    // The first run's "Spelkeus" was never saved: a frame within half a second
-    // tries again, though nothing on the screen asks for one.
+    assert.equal(refusals(), 2, "one line per page load, not one per try");
+    assert.deepEqual(await storedSettings(phone), {});
+    assert.equal(
+      await storeNotice(phone),
+      "Your progress is not saved yet: the browser's storage is full. Velquor keeps trying.",
+    );
+    // The first run's "Spelkeus" was never saved: it is tried again every few
+    // seconds, though nothing on the screen asks for a frame.
     await phone.evaluate(() => window.roomInStorage());
-    await phone.waitFor((key) => localStorage.getItem(key) !== null, storeKey, { timeout: 5000 });
+    await storeWith(phone, "Spelkeus", { timeout: 5000 });
     assert.deepEqual(await storedSettings(phone), { Spelkeus: 1 });
+    await phone.waitFor(() => document.getElementById("store-notice").hidden);
     assert.equal(logged.filter((line) => line.endsWith("settings store: saved again")).length, 1);
     await phone.close();
   },
 );
 
-test("a solved puzzle is in the store by the end of its frame", async () => {
+test("a solved puzzle is in the store", async () => {
   const puzzle = 2;
   const phone = await openGame(await phoneWithStore({ Spelkeus: puzzle }), server.url);
   // A counter in place of the browser's storage manager (WebKitGTK has none).
@@ -229,7 +231,7 @@ test("a solved puzzle is in the store by the end of its frame", async () => {
   });
   // The last tap's colour has been seen, so the frame of the solve has ended.
   await colourByTaps(phone, colouring((await allCubesShown(phone)).cubes));
-  const stored = await storedSettings(phone);
+  const stored = await storeWith(phone, "AantalUitgespeeld");
   assert.equal(stored.AantalUitgespeeld, 1);
   assert.equal(stored.UitgespeeldeSpellen0, puzzle);
   // Once a puzzle is finished the browser is asked, once, to keep the store.
@@ -247,7 +249,7 @@ test(
     const first = await openGame(await phoneWithStore({ Spelkeus: 2 }), server.url);
     const firstBoard = await allCubesShown(first);
     // The second tab resumes another puzzle.
-    await first.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 3 })), storeKey);
+    await writeStore(first, { Spelkeus: 3 });
     const second = await openGame(await first.newTab(), server.url);
     const secondBoard = await allCubesShown(second);
     assert.notDeepEqual(givens(secondBoard), givens(firstBoard), "the tabs play different puzzles");
@@ -259,8 +261,7 @@ test(
     await second.bringToFront();
     await colourByTaps(second, colouring(secondBoard.cubes));
 
-    const stored = await storedSettings(second);
-    assert.equal(stored.AantalUitgespeeld, 2);
+    const stored = await storeWith(second, "AantalUitgespeeld", { value: 2 });
     assert.deepEqual([stored.UitgespeeldeSpellen0, stored.UitgespeeldeSpellen1], [2, 3]);
     // Each tab's board is kept whole beside the other's: every free cube coloured.
     for (const puzzle of [2, 3])

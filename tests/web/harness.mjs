@@ -19,7 +19,8 @@ export const siteDir = process.env.VELQUOR_WEB_SITE ?? path.join(repoRoot, "buil
 
 export const engineUnderTest = process.env.VELQUOR_BROWSER ?? "chromium";
 
-// The localStorage key the game keeps its settings under.
+// Where earlier versions of the game kept their settings: one JSON object
+// under this localStorage key, carried over into the store at the first start.
 export const storeKey = "velquor.settings";
 
 // The angle in degrees between two rotations given as [x, y, z, w].
@@ -84,8 +85,9 @@ export function firstFrame(phone) {
   return phone.waitFor(() => document.documentElement.dataset.ready !== undefined);
 }
 
-// Puts `settings` (an object, or the stored text itself) into the store of
-// the site at `url` before the game first runs there.
+// Puts `settings` (an object, or the stored text itself) where earlier
+// versions kept them, in the site at `url` before the game first runs there:
+// its first start carries them over.
 export async function fillStore(phone, url, settings) {
   // A page of the site that runs nothing (the service worker's source, shown
   // as text): the store is the site's.
@@ -96,8 +98,87 @@ export async function fillStore(phone, url, settings) {
   );
 }
 
+// What the game's store (IndexedDB "velquor", one record per key in
+// "settings") holds, as an object; null before the game first made it.
 export function storedSettings(phone) {
-  return phone.evaluate((key) => JSON.parse(localStorage.getItem(key)), storeKey);
+  return phone.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const opening = indexedDB.open("velquor", 1);
+        // Opening makes no store the game has not made itself.
+        opening.onupgradeneeded = () => opening.transaction.abort();
+        opening.onerror = () => resolve(null);
+        opening.onsuccess = () => {
+          const db = opening.result;
+          const settings = db.transaction("settings").objectStore("settings");
+          const [keys, values] = [settings.getAllKeys(), settings.getAll()];
+          values.onsuccess = () => {
+            db.close();
+            resolve(Object.fromEntries(keys.result.map((key, i) => [key, values.result[i]])));
+          };
+          values.onerror = () => reject(values.error);
+        };
+      }),
+  );
+}
+
+// Waits until the store holds a value for `key` (`value` when given) and
+// returns what it holds.
+export async function storeWith(phone, key, { value, timeout = 30000 } = {}) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const stored = await storedSettings(phone);
+    if (stored && key in stored && (value === undefined || stored[key] === value)) return stored;
+    if (Date.now() > until) throw new Error(`the store never held ${key}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Writes `entries` (key: any value) into the game's store as another script
+// of the site could, and tells the game's tabs as its own saves do.
+export function writeStore(phone, entries) {
+  return phone.evaluate(
+    (written) =>
+      new Promise((resolve, reject) => {
+        const opening = indexedDB.open("velquor", 1);
+        opening.onupgradeneeded = () => opening.result.createObjectStore("settings");
+        opening.onerror = () => reject(opening.error);
+        opening.onsuccess = () => {
+          const db = opening.result;
+          const transaction = db.transaction("settings", "readwrite");
+          for (const [key, value] of Object.entries(written)) transaction.objectStore("settings").put(value, key);
+          transaction.oncomplete = () => {
+            db.close();
+            window.velquorTold = new BroadcastChannel("velquor.settings");
+            window.velquorTold.postMessage(0);
+            resolve(true);
+          };
+          transaction.onabort = () => reject(transaction.error);
+        };
+      }),
+    entries,
+  );
+}
+
+// Runs in the page (evaluate, beforeEveryPage): from then on the browser
+// refuses every write to the store, as a full storage does, until the page
+// calls window.roomInStorage().
+export function fillStorage() {
+  const put = IDBObjectStore.prototype.put;
+  window.roomInStorage = () => {
+    IDBObjectStore.prototype.put = put;
+  };
+  IDBObjectStore.prototype.put = () => {
+    throw new DOMException("full", "QuotaExceededError");
+  };
+}
+
+// The line the page shows the player while the store refuses, or null.
+export function storeNotice(phone) {
+  return phone.evaluate(() => {
+    const notice = document.getElementById("store-notice");
+    return notice && !notice.hidden ? notice.textContent : null;
+  });
 }
 
 export function gameState(phone) {

@@ -1,0 +1,112 @@
+// The progress store in the page, in the engine VELQUOR_BROWSER names, under
+// what a browser does to it: killed just after a solve, two tabs solving at
+// the same moment, another script of the site writing nonsense, a full
+// storage, and a player whose progress an earlier version kept in
+// localStorage.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import {
+  allCubesShown,
+  engineUnderTest,
+  fillStorage,
+  fillStore,
+  openGame,
+  servedGame,
+  storeKey,
+  storeNotice,
+  storeWith,
+  storedSettings,
+  writeStore,
+} from "./harness.mjs";
+import { finished, finishedIn, raceRound, solve, solveAndKill, twoTabs } from "./store_play.mjs";
+
+const { server, engine } = await servedGame();
+
+test("what an earlier version kept in localStorage is carried over once, whole", async () => {
+  const earlier = {
+    Spelkeus: 42,
+    ...finished([5, 7, 9]),
+    speellijstG1: 2,
+    speellijstW1_0: 3,
+    speellijstW1_1: 4,
+    Niveau1Gespeeld: 250,
+    notANumber: "x",
+  };
+  const phone = await engine.newPhone();
+  await fillStore(phone, server.url, earlier);
+  await openGame(phone, server.url);
+  // Spelkeus 42 still: the start resumed it (a first run writes 1).
+  assert.deepEqual(await storedSettings(phone), earlier);
+
+  // Carried once: what localStorage holds later is not the store.
+  await phone.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 7 })), storeKey);
+  await phone.reload();
+  await allCubesShown(phone);
+  assert.equal((await storedSettings(phone)).Spelkeus, 42);
+  await phone.close();
+});
+
+for (const [what, count] of [
+  ["text", "3"],
+  ["10^12", 1e12],
+  ["negative", -4],
+]) {
+  test(`a finished count another script wrote as ${what} leaves every solve in the list`, async () => {
+    const phone = await engine.newPhone();
+    await fillStore(phone, server.url, { Spelkeus: 2, ...finished([5, 6, 7]) });
+    await openGame(phone, server.url);
+    await writeStore(phone, { AantalUitgespeeld: count });
+    // The game reads the file again as another tab has written it.
+    await phone.waitFor((bad) => window.velquorStore.values.includes(bad), count);
+
+    await solve(phone);
+    const stored = await storeWith(phone, "AantalUitgespeeld", { value: 4 });
+    assert.deepEqual(finishedIn(stored), [5, 6, 7, 2]);
+    await phone.close();
+  });
+}
+
+test("a full storage tells the player in the game's language and saves the solve once there is room", async () => {
+  const phone = await engine.newPhone({ locale: "nl-NL" });
+  await fillStore(phone, server.url, { Spelkeus: 2 });
+  await openGame(phone, server.url);
+  await phone.evaluate(fillStorage);
+  await solve(phone);
+  await phone.waitFor(() => document.getElementById("store-notice")?.hidden === false);
+  assert.equal(
+    await storeNotice(phone),
+    "Je voortgang is nog niet bewaard: de opslag van de browser is vol. Velquor blijft het proberen.",
+  );
+  assert.equal((await storedSettings(phone)).AantalUitgespeeld, undefined);
+
+  await phone.evaluate(() => window.roomInStorage());
+  const stored = await storeWith(phone, "AantalUitgespeeld", { timeout: 5000 });
+  assert.deepEqual(finishedIn(stored), [2]);
+  await phone.waitFor(() => document.getElementById("store-notice").hidden);
+  await phone.close();
+});
+
+test(
+  "two tabs whose solving taps come 0 to 8 ms apart keep both solves",
+  { skip: engineUnderTest === "webkit" && "the WebKit phone drives one window of WebKitWebDriver's session" },
+  async () => {
+    const game = await twoTabs(engine, server.url);
+    const expected = [];
+    for (const apart of [0, 8]) {
+      expected.push(...game.puzzles);
+      const kept = await raceRound(game, apart, expected.length);
+      assert.deepEqual(new Set(kept), new Set(expected), `taps ${apart} ms apart`);
+    }
+    await game.tabs[0].close();
+  },
+);
+
+test(
+  "a solve is kept when the browser is killed a second after it",
+  { skip: !engine.can.kill && "each WebKitWebDriver session starts afresh: no profile of its MiniBrowser outlives it" },
+  async () => {
+    const { kept } = await solveAndKill(engine, server.url, { afterMs: 1000 });
+    assert.deepEqual(kept, [2]);
+  },
+);
