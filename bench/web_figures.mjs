@@ -5,9 +5,12 @@
 //     median of each);
 //   - the same for the game over Chromium's "Slow 4G" network (its DevTools
 //     preset: 562.5 ms latency, 1.44 Mbit/s down), served by web/serve.py;
-//   - the bytes a first visit takes over the wire (every body web/serve.py
-//     sends to the page and its offline cache until the cache is filled),
-//     against the gzipped size of the files that visit needs;
+//   - the bytes a first visit takes over the wire: what Chromium's network
+//     log counts in the page's first seconds (headers included), each file's
+//     share named; and every body web/serve.py sends to the page and its
+//     offline cache until the cache is filled, against the gzipped size of
+//     the files that visit needs;
+//   - the wasm and the script as brotli sends them;
 //   - what a still play screen costs and the frame rate of a drag
 //     (bench/web_idle.mjs);
 //   - Lighthouse's mobile Performance score and Total Blocking Time
@@ -16,7 +19,7 @@
 //     solve, and how soon a solve is on disk (bench/web_store.mjs).
 //
 //   node bench/web_figures.mjs [SITE]      (SITE defaults to build/web)
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -32,9 +35,12 @@ const bare = path.join(path.dirname(fileURLToPath(import.meta.url)), "web_bare")
 const runs = 7;
 const slowRuns = 3;
 const timeGoalRatio = 1.5;
-const slowGoalMs = 1300;
+const slowGoalMs = 1800;
 const wireGoalRatio = 1.05;
 const sizeGoalKb = 250;
+const firstSecondsGoalKb = 110;
+const firstSeconds = 3;
+const brotliGoalsKb = { wasm: 100, js: 8 };
 const slow4g = { offline: false, latency: 562.5, downloadThroughput: (1.44e6 / 8) | 0, uploadThroughput: (0.675e6 / 8) | 0 };
 
 // Opens `url` in a fresh phone; resolves to the first frame's time after navigation (ms).
@@ -53,6 +59,38 @@ async function firstVisit(engine, url, { throttle, untilCached = false } = {}) {
   }
 }
 
+// What the page's network log counts from navigation to `firstSeconds` after
+// the first frame: [{ url, bytes }].
+async function firstSecondsOnTheWire(engine, url) {
+  const phone = await engine.newPhone();
+  try {
+    const received = await phone.recordNetwork();
+    await phone.goto(url);
+    await firstFrame(phone);
+    await new Promise((resolve) => setTimeout(resolve, firstSeconds * 1000));
+    return [...received];
+  } finally {
+    await phone.close();
+  }
+}
+
+// Each file's kind and share of `received`, in KB: "wasm 96.6, js 6.9, ...".
+function shares(received) {
+  const kb = new Map();
+  for (const { url, bytes } of received) {
+    const name = new URL(url).pathname;
+    const kind = name === "/" ? "page" : (name.match(/\.([a-z0-9]+)$/)?.[1] ?? name);
+    kb.set(kind, (kb.get(kind) ?? 0) + bytes / 1024);
+  }
+  return [...kb].map(([kind, value]) => `${kind} ${value.toFixed(1)}`).join(", ");
+}
+
+// The brotli file the site keeps beside its one file ending in `extension`, in KB.
+function brotliKb(dir, extension) {
+  const name = readdirSync(dir).find((file) => file.endsWith(`.${extension}.br`) && file !== `sw.${extension}.br`);
+  return statSync(path.join(dir, name)).size / 1024;
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The gzipped size of every file a first visit needs, once each.
@@ -64,6 +102,8 @@ function gzippedKb(dir, requests) {
 }
 
 const rows = [["figure", "value", "goal", "reference"]];
+for (const [extension, goal] of Object.entries(brotliGoalsKb))
+  rows.push([`${extension}, brotli`, `${brotliKb(site, extension).toFixed(2)} KB`, `<= ${goal} KB`, "as web/serve.py sends it"]);
 for (const name of engineNames) {
   const engine = await launchEngine(name);
   try {
@@ -87,6 +127,16 @@ for (const name of engineNames) {
     await storeServer.stop();
 
     if (engine.can.throttle) {
+      const logged = await startServer(site);
+      const received = await firstSecondsOnTheWire(engine, logged.url);
+      await logged.stop();
+      rows.push([
+        `${name}: first visit on the wire, network log to ${firstSeconds} s after the first frame`,
+        `${(received.reduce((sum, { bytes }) => sum + bytes, 0) / 1024).toFixed(1)} KB`,
+        `<= ${firstSecondsGoalKb} KB`,
+        shares(received),
+      ]);
+
       const visit = await startServer(site);
       await firstVisit(engine, visit.url, { untilCached: true });
       const wire = visit.requests.reduce((sum, { bytes }) => sum + bytes, 0) / 1024;

@@ -179,6 +179,19 @@ class PlaywrightPhone extends PagePhone {
     await session.send("Network.enable");
     await session.send("Network.emulateNetworkConditions", conditions);
   }
+  // The page's network log from now on, as it fills: each finished answer's
+  // address and the bytes it took on the wire, headers included.
+  async recordNetwork() {
+    const session = await this.context.newCDPSession(this.page);
+    const addresses = new Map();
+    const received = [];
+    session.on("Network.requestWillBeSent", ({ requestId, request }) => addresses.set(requestId, request.url));
+    session.on("Network.loadingFinished", ({ requestId, encodedDataLength }) =>
+      received.push({ url: addresses.get(requestId), bytes: encodedDataLength }),
+    );
+    await session.send("Network.enable");
+    return received;
+  }
 
 }
 
