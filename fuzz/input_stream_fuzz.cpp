@@ -1,9 +1,9 @@
 // Random streams of input on the real scene "Spel1": taps, drags, gestures of
-// up to ten fingers, loose pointer, touch, wheel, Back and hover events,
+// up to ten fingers, loose pointer, touch, wheel, Back, hover and undo events,
 // clicks on any shown button in any order, presses on cubes, whole solutions
 // (which start the dance), waits, screen resizes and scene reloads at any
 // moment of the reveal and the dance, from an empty store or one with damaged
-// values. Nothing may crash or read outside an array, and unless the store
+// values (kept boards and undo steps too). Nothing may crash or read outside an array, and unless the store
 // held a damaged choice the current puzzle stays a puzzle number.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -148,7 +148,7 @@ class Player {
     auto& events = game_.engine().events();
     const int id = in_.ConsumeIntegralInRange(0, kMaxFingers + 1);
     const Vec2 at = point();
-    switch (in_.ConsumeIntegralInRange(0, 9)) {
+    switch (in_.ConsumeIntegralInRange(0, 10)) {
       case 0:
         events.pointerDown(at);
         break;
@@ -175,6 +175,9 @@ class Player {
         break;
       case 8:
         events.hoverEnds();
+        break;
+      case 9:
+        events.key({velquor::platform::Key::Undo, false});
         break;
       default:
         events.touchUp(id, at);
@@ -212,7 +215,7 @@ class Player {
     namespace keys = velquor::keys;
     const int level = in_.ConsumeIntegralInRange(1, velquor::kLevelCount),
               entry = in_.ConsumeIntegralInRange(0, 3);
-    switch (in_.ConsumeIntegralInRange(0, 9)) {
+    switch (in_.ConsumeIntegralInRange(0, 12)) {
       case 0:
         return keys::kSpelkeus;
       case 1:
@@ -223,6 +226,14 @@ class Player {
         return keys::speellijstG(level);
       case 4:
         return keys::speellijstW(level, entry);
+      case 5:  // the first puzzle's board mostly: a first run plays it
+        return keys::bord(in_.ConsumeBool() ? 1 : in_.ConsumeIntegralInRange(0, 1002), entry);
+      case 6:
+        return in_.PickValueInArray({keys::kZetSpel, keys::kZetAantal, keys::kZetBegin});
+      case 7:
+        return keys::zetBasis(entry);
+      case 8:
+        return keys::zetten(in_.ConsumeIntegralInRange(0, 40));
       default:
         return keys::niveauGespeeld(level);
     }
