@@ -1,13 +1,11 @@
 // Kept boards at their largest: 1000 puzzles each coloured in whole. The
 // end-of-frame write of a tap (the store file the desktop uses, and memory as
 // the headless runner has it), the set-up of a puzzle with a kept board
-// against one without, and the size of the store on disk and as the web
-// store's text.
+// against one without, and the size of the store file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -118,22 +116,18 @@ void BM_SetUpWithAKeptBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_SetUpWithAKeptBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The store file with 1000 kept boards, closed (its log folded in), and the
-// same values as the web store's text: one JSON object of every key.
+// The store file with 1000 kept boards, closed (its log folded in). The web
+// store's size is bench/web_kept_boards.mjs's.
 void BM_StoreSizeWithAThousandKeptBoards(benchmark::State& state) {
   for (auto _ : state) {
     const velquor::bench::StoreOnDisk folder("size");
-    std::size_t webText = 2;  // the braces; each entry is "key":value and a comma
     {
       velquor::engine::SettingsStore store(velquor::engine::openSqliteStore(folder.path(), {}).file, {},
-                                           velquor::velquorGame().mergeSaves);
+                                           velquor::mergeProgress);
       store.write(keys::kSpelkeus, 500);
       keepAThousandBoards(store);
-      for (const auto& [key, value] : store.values())
-        webText += key.size() + 4 + std::to_string(value).size();
     }
     state.counters["sqlite_kb"] = static_cast<double>(fs::file_size(folder.path())) / 1024;
-    state.counters["web_kb"] = static_cast<double>(webText - 1) / 1024;
   }
 }
 BENCHMARK(BM_StoreSizeWithAThousandKeptBoards)->Unit(benchmark::kMillisecond)->Iterations(1);

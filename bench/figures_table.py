@@ -43,8 +43,7 @@ COUNTER_GOALS = {
          "lost", "solves", "0", 0.5, "kills"),
         ("store soak: copies not killed that exited non-zero", "failed_exits", "copies", "0", 0.5, None)],
     "BM_StoreSizeWithAThousandKeptBoards": [
-        ("kept boards: store file with 1000 boards kept", "sqlite_kb", "KB", "< 200 KB", 200.0, None),
-        ("kept boards: web store text with 1000 boards kept", "web_kb", "KB", "< 100 KB", 100.0, None)],
+        ("kept boards: store file with 1000 boards kept", "sqlite_kb", "KB", "< 200 KB", 200.0, None)],
 }
 
 

@@ -28,6 +28,7 @@ import { engineNames, firstFrame, launchEngine, siteDir, startServer } from "../
 import { gpuFlags } from "./gpu_flags.mjs";
 import { lighthouseFigures } from "./lighthouse_figures.mjs";
 import { idleFigures } from "./web_idle.mjs";
+import { keptBoardsRows } from "./web_kept_boards.mjs";
 import { storeRows } from "./web_store.mjs";
 
 const site = process.argv[2] ?? siteDir;
@@ -124,6 +125,7 @@ for (const name of engineNames) {
 
     const storeServer = await startServer(site);
     rows.push(...(await storeRows(engine, storeServer.url)));
+    rows.push(...(await keptBoardsRows(engine, storeServer.url)));
     await storeServer.stop();
 
     if (engine.can.throttle) {
