@@ -71,6 +71,49 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
+// When the file's bytes were last written, and its size: a checkpoint or
+// another program writing into the same file changes them.
+struct FileWrite {
+  std::int64_t seconds, nanoseconds, size;
+  bool operator==(const FileWrite&) const = default;
+};
+
+std::optional<FileWrite> lastWriteOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileWrite{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
+// Where the log's checkpoints stand, from the log's shared index: the log's
+// generation (its salts, new at each restart) and how far checkpoints have
+// copied it into the file. A checkpoint raises `attempted` before it writes
+// a page into the file and `backfilled` after, so a file written since a look
+// whose two counts agreed was written by a checkpoint only if the mark moved.
+struct CheckpointMark {
+  std::uint32_t salts[2], backfilled, attempted;
+  bool operator==(const CheckpointMark&) const = default;
+};
+
+// Read through the connection's own mapping of the index: a descriptor of our
+// own on the store's files would drop this process's locks on them when closed.
+std::optional<CheckpointMark> checkpointMarkOf(sqlite3* db) {
+  sqlite3_file* log = nullptr;
+  sqlite3_file* file = nullptr;
+  // The log is open only while the connection is in write-ahead-log mode.
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      !file || !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+    return std::nullopt;
+  void volatile* region = nullptr;
+  if (file->pMethods->xShmMap(file, 0, 32768, 0, &region) != SQLITE_OK || !region) return std::nullopt;
+  // The index's header, in native byte order: the log's salts at byte 32 (of
+  // each of its two copies, 48 bytes apart), then the checkpoint's counts at
+  // bytes 96 and 128.
+  const auto* words = static_cast<const volatile std::uint32_t*>(region);
+  if (words[8] != words[20] || words[9] != words[21]) return std::nullopt;  // a header being written
+  return CheckpointMark{{words[8], words[9]}, words[24], words[32]};
+}
+
 // What the file holds for the keys a save asks about, inside its transaction.
 // A merge reads a list whole, so the first key of a list (text ending in a
 // decimal index) reads every key of that list in one scan of the key index.
@@ -221,7 +264,7 @@ class SqliteStore final : public StoreFile {
   }
 
   StoreAttempt save(const Plan& plan, Wait wait) override {
-    if (replaced()) leaveReplacedFile();
+    if (replaced() || rewrittenInPlace()) leaveReplacedFile();
     // Without a connection (a fresh store could not be made) what the path
     // holds when it can be read again is another file too.
     if (!db_) unmerged_ = true;
@@ -255,11 +298,29 @@ class SqliteStore final : public StoreFile {
     seen_.store = identityOf(path_);
     seen_.log = identityOf(seen_.file + "-wal");
     seen_.index = identityOf(seen_.file + "-shm");
+    // The mark before the file: a checkpoint that writes the file after the
+    // mark was read moves the mark again before its first page.
+    seen_.checkpoint = checkpointMarkOf(db_);
+    seen_.write = lastWriteOf(seen_.file);
   }
 
   // Another file is at the path than the one this connection read and wrote:
   // renamed or copied there by another program, or made anew after a removal.
   bool replaced() const { return db_ && seen_.store && identityOf(path_) != seen_.store; }
+
+  // The same file written anew by another program (a store copied over it in
+  // place): its bytes changed while no checkpoint copied the log into it. A
+  // look taken while a checkpoint was under way (its counts apart) tells
+  // nothing and waits for the next save's.
+  bool rewrittenInPlace() const {
+    if (!db_ || !seen_.checkpoint || !seen_.write ||
+        seen_.checkpoint->backfilled != seen_.checkpoint->attempted)
+      return false;
+    // The file before the mark: a checkpoint that wrote the file had moved the
+    // mark before that write.
+    const auto write = lastWriteOf(seen_.file);
+    return write != seen_.write && checkpointMarkOf(db_) == seen_.checkpoint;
+  }
 
   // Closes the connection to the file that was there. Its log and index stay
   // out of the new file's way: laid over it, the log would write the old
@@ -274,7 +335,8 @@ class SqliteStore final : public StoreFile {
     if (seen_.index && identityOf(seen_.file + "-shm") == seen_.index) fs::remove(seen_.file + "-shm", error);
     if (log_)
       log_("settings store: " + path_ +
-           " was replaced or removed while the game ran; the progress goes on in the file there now");
+           " was replaced, removed or written over while the game ran; the progress goes on in the file "
+           "there now");
     seen_ = {};
     unmerged_ = true;
   }
@@ -437,6 +499,8 @@ class SqliteStore final : public StoreFile {
   struct Seen {
     std::string file;
     std::optional<FileIdentity> store, log, index;
+    std::optional<CheckpointMark> checkpoint;
+    std::optional<FileWrite> write;
   } seen_;
   bool unmerged_ = false;  // the file at the path now is still to be read for a merge
 };

@@ -1,9 +1,10 @@
-// The store file changed under a running game: another store renamed over it,
-// the file removed, the target of a symlinked store replaced. The next save
+// The store file changed under a running game: another store renamed or
+// copied over it, the file removed, the target of a symlinked store replaced. The next save
 // notices, merges this copy's progress into what the path holds now, never
 // lays this copy's old log over another file, and leaves a link a link.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,19 @@ TEST_F(ReplacedFile, TheNextSaveMergesIntoWhatThePathHoldsNow) {
        },
        {5, 7, 9},
        40},
+      {"another store copied over it in place",
+       false,
+       [](ReplacedFile& t, const std::string& file) {
+         struct stat was {
+         }, now{};
+         ASSERT_EQ(stat(file.c_str(), &was), 0);
+         makeOtherStore((t.dir / "other.db").string());
+         fs::copy_file(t.dir / "other.db", file, fs::copy_options::overwrite_existing);
+         ASSERT_EQ(stat(file.c_str(), &now), 0);
+         ASSERT_EQ(now.st_ino, was.st_ino);
+       },
+       {5, 7, 9},
+       40},
       {"the file removed",
        false,
        [](ReplacedFile&, const std::string& file) { fs::remove(file); },
@@ -101,6 +115,40 @@ TEST_F(ReplacedFile, TheNextSaveMergesIntoWhatThePathHoldsNow) {
     EXPECT_EQ(reopened.read(keys::kSpelkeus), c.spelkeus);
     for (const auto& entry : fs::directory_iterator(dir))
       EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+  }
+}
+
+// Another copy's checkpoints write the file too, and its commits since the
+// last one are only in the log: a save goes on in the same file and log, and
+// what that copy wrote stays, in every checkpoint mode.
+TEST_F(ReplacedFile, AnotherCopysCheckpointIsNoReplacement) {
+  for (const char* mode : {"PASSIVE", "FULL", "RESTART", "TRUNCATE"}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    engine::SettingsStore store = open();
+    store.write(keys::kSpelkeus, 37);
+    store.save();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    const auto exec = [other](const std::string& sql) {
+      EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
+    exec("INSERT INTO settings VALUES('Bord3_0', 11)");
+    exec(std::string("PRAGMA wal_checkpoint(") + mode + ")");
+    exec("INSERT INTO settings VALUES('Bord4_0', 12)");  // only in the log
+    store.write(keys::kSpelkeus, 38);
+    store.save();
+    EXPECT_TRUE(store.allSaved());
+    sqlite3_close(other);
+    for (const auto& entry : fs::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find("replaced"), std::string::npos) << entry.path();
+    EXPECT_TRUE(log.empty()) << log.front();
+    const engine::SettingsStore reopened = open();
+    EXPECT_EQ(reopened.read(keys::kSpelkeus), 38);
+    EXPECT_EQ(reopened.read("Bord3_0"), 11);
+    EXPECT_EQ(reopened.read("Bord4_0"), 12);
   }
 }
 
