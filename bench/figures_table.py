@@ -31,11 +31,14 @@ BENCHMARK_GOALS = {
         "kept boards: a tap's frame and its end-of-frame write, 1000 boards kept (headless)", 2e6, "< 2 ms"),
 }
 
-# Benchmarks whose figures are counters: name -> [(figure, counter, unit, goal, limit, reference)], the
+# Benchmarks whose figures are counters: name -> [(figure, counter, unit, goal, limit or None, reference)], the
 # reference a counter named so (shown with its value) or a text, or None.
 COUNTER_GOALS = {
-    "BM_FramesWithADurabilityWrite": [("store: frames of played puzzles that carry a durability write",
-                                       "share_percent", "%", "< 1 %", 1.0, "frames")],
+    "BM_FramesWithADurabilityWrite": [
+        ("store: frames of played puzzles that carry a durability write the player did not ask for",
+         "unasked_share_percent", "%", "< 1 %", 1.0, "frames"),
+        ("store: frames of played puzzles that carry a durability write (each tap keeps its board)",
+         "share_percent", "%", "", None, "frames")],
     "BM_SetUpWithAKeptBoard": [("kept boards: the set-up with a kept board, more than without",
                                 "more_than_without_us", "µs", "< 1000 µs", 1000.0, None)],
     "BM_CopiesOnOneStoreWithKills": [
@@ -64,7 +67,8 @@ def benchmark_rows(results):
                 for figure, counter, unit, goal, limit, reference in COUNTER_GOALS[name]:
                     value = bench[counter]
                     seen = f"of {bench[reference]:.0f} {reference}" if reference in bench else "—"
-                    rows.append((figure, f"{value:.2f} {unit}", goal, seen, "yes" if value < limit else "no"))
+                    met = "—" if limit is None else ("yes" if value < limit else "no")
+                    rows.append((figure, f"{value:.2f} {unit}", goal or "—", seen, met))
                 continue
             figure, goal_ns, goal = BENCHMARK_GOALS.get(name, (f"{path.stem}: {name}", None, "—"))
             met = "—" if goal_ns is None else ("yes" if ns < goal_ns else "no")

@@ -90,37 +90,43 @@ void BM_EndOfFrameDurabilityWrite(benchmark::State& state) {
 BENCHMARK(BM_EndOfFrameDurabilityWrite)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Three puzzles played as a quick player would (a tap every quarter second),
-// celebrated and left for the next: the frames whose end saved something.
+// celebrated and left for the next: the frames whose end saved something
+// though the player did nothing in them. A tap's own frames (its press and its
+// release) save the board it coloured, and a new game's the puzzle picked:
+// those writes are the point.
 void BM_FramesWithADurabilityWrite(benchmark::State& state) {
   for (auto _ : state) {
     velquor::driver::HeadlessGame game;
-    int frames = 0, withWrite = 0;
-    const auto frame = [&] {
+    int frames = 0, withWrite = 0, withUnaskedWrite = 0;
+    const auto frame = [&](bool playerActed) {
       const auto before = game.store().saved();
       game.clock().frame();
       ++frames;
-      withWrite += game.store().saved() != before;
+      const bool wrote = game.store().saved() != before;
+      withWrite += wrote;
+      withUnaskedWrite += wrote && !playerActed;
     };
     game.startPuzzle(1);
     for (int puzzle = 1; puzzle <= 3; ++puzzle) {
-      while (game.find<velquor::Basisspel>().runningRoutines() > 0) frame();
+      while (game.find<velquor::Basisspel>().runningRoutines() > 0) frame(false);
       const auto solution = velquor::testing::solutionOf(game.givens());
       for (int cube = 1; cube <= velquor::kCubeCount; ++cube) {
         for (int tap = 0; game.givens()[cube] == 0 && tap < solution[cube]; ++tap) {
           const velquor::platform::Vec2 at = game.engine().project(game.cube(cube).position());
           game.engine().pressNextOn(game.cube(cube));
           game.engine().events().pointerDown(at);
-          frame();
+          frame(true);
           game.engine().events().pointerUp(at);
-          for (int f = 0; f < 15; ++f) frame();
+          for (int f = 0; f < 15; ++f) frame(f == 0);
         }
       }
-      while (game.dances() > 0) frame();
+      while (game.dances() > 0) frame(false);
       game.menu().NieuwSpel();
-      frame();
+      frame(true);
     }
     state.counters["frames"] = frames;
     state.counters["share_percent"] = 100.0 * withWrite / frames;
+    state.counters["unasked_share_percent"] = 100.0 * withUnaskedWrite / frames;
   }
 }
 BENCHMARK(BM_FramesWithADurabilityWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
