@@ -7,11 +7,13 @@ work: wheel zoom, Escape, hover highlight, the window's icon, QUIT, and the
 keyboard: Tab rings a button, the arrows move the cube's cursor, Enter colours, Ctrl+Z and Backspace undo.
 F11 from full screen gives a window that, title bar and all, fits the screen;
 the menu's privacy link hands the desktop's opener the address of the
-addresses file the build was configured with (VELQUOR_ADDRESSES_FILE).
+addresses file the build was configured with (VELQUOR_ADDRESSES_FILE); two
+windows on one store keep both windows' solves.
 Usage: velquor_e2e.py VELQUOR CASE (draws, tap, drag, resume, store, options, frames, minimised,
-windowed, wheel, escape, hover, icon, quit, keys, links)"""
+windowed, wheel, escape, hover, icon, quit, keys, links, two_windows)"""
 
 import glob
+import json
 import os
 import re
 import signal
@@ -382,6 +384,65 @@ class VelquorEndToEnd(unittest.TestCase):
             self.assertLess(grey.share_differing(undone, CUBE_BOX), 0.002, f"{undo} undid the colour")
             window.xdotool("key", "--window", window.id, "Return")
         self.assertEqual(window.close(), 0)
+
+    def test_two_windows(self):
+        # Puzzles 12 and 13 kept one cube short of solved (the cube the first
+        # Right arrows put the keyboard's cursor on), so a window solves each
+        # with keys alone; 12 last, so both windows start on it.
+        last_cube = {puzzle: self.keep_all_but_one(puzzle) for puzzle in (13, 12)}
+        a = self.start()
+        a.settled_shot(lambda shot: coloured_pixels(shot) > 3000)
+        b = self.start()
+        b.xdotool("windowmove", b.id, "700", "0")  # side by side
+        b.settled_shot(lambda shot: coloured_pixels(shot) > 3000)
+
+        self.solve_with_keys(b, *last_cube[12])
+        wait_until(lambda: 12 in finished_in(self.store), "window B's solve of 12 is not in the file")
+        self.assertEqual(b.close(), 0)
+
+        a.xdotool("key", "--window", a.id, "Escape")
+        a.settled_shot(lambda shot: green_pixels(shot) > 2000)
+        a.click(143, 868)  # NEW GAME, the menu's seventh command
+        a.settled_shot(lambda shot: green_pixels(shot) < 100 and coloured_pixels(shot) > 3000)
+        self.solve_with_keys(a, *last_cube[13])
+        wait_until(lambda: 13 in finished_in(self.store), "window A's solve of 13 is not in the file")
+        self.assertEqual(a.close(), 0)
+        self.assertEqual(finished_in(self.store), [12, 13])
+
+    def keep_all_but_one(self, puzzle):
+        """Colours every grey cube of `puzzle` as its solution has it but the one
+        the keyboard's cursor reaches first; its Right presses and colour."""
+        solution = dict(tuple(map(int, line.split())) for line in subprocess.run(
+            [os.environ["VELQUOR_SOLUTION_TAPS"], str(puzzle)], capture_output=True, text=True,
+            check=True).stdout.splitlines())
+        runner = subprocess.Popen([os.environ["VELQUOR_SCRIPT"], "--store", self.store, "--size", "540x960"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+        def dump(*lines):
+            runner.stdin.write("".join(line + "\n" for line in (*lines, "dump")))
+            runner.stdin.flush()
+            return json.loads(runner.stdout.readline())
+
+        dump(f"set Spelkeus {puzzle}", "start", "wait 3")
+        presses = 0
+        while (cursor := dump("key Right")["cursor"]) not in solution:
+            presses += 1
+            self.assertLess(presses, 10, "the cursor reaches no grey cube")
+        taps = [f"press-cube {cube}" for cube, colour in solution.items() if cube != cursor for _ in range(colour)]
+        self.assertEqual(dump(*taps, "frames 2")["cubes"][cursor - 1]["look"], 0)
+        runner.stdin.close()
+        self.assertEqual(runner.wait(), 0)
+        return presses + 1, solution[cursor]
+
+    def solve_with_keys(self, window, rights, colour):
+        for key in ["Right"] * rights + ["Return"] * colour:
+            window.xdotool("key", "--window", window.id, key)
+            time.sleep(0.1)
+
+
+def finished_in(store):
+    values = store_values(store)
+    return sorted(values[f"UitgespeeldeSpellen{i}"] for i in range(values.get("AantalUitgespeeld", 0)))
 
 
 def xprop(*arguments):
