@@ -306,7 +306,15 @@ class SqliteStore final : public StoreFile {
 
   // Another file is at the path than the one this connection read and wrote:
   // renamed or copied there by another program, or made anew after a removal.
-  bool replaced() const { return db_ && seen_.store && identityOf(path_) != seen_.store; }
+  // Or another log or index beside it: SQLite keeps both while a connection
+  // in write-ahead-log mode is open, so new ones were put there by another
+  // copy that found the store replaced and moved this log out of its way.
+  bool replaced() const {
+    if (!db_) return false;
+    if (seen_.store && identityOf(path_) != seen_.store) return true;
+    return seen_.checkpoint &&
+           (identityOf(seen_.file + "-wal") != seen_.log || identityOf(seen_.file + "-shm") != seen_.index);
+  }
 
   // The same file written anew by another program (a store copied over it in
   // place): its bytes changed while no checkpoint copied the log into it. A

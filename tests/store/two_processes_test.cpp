@@ -4,6 +4,8 @@
 // file, and the next process shows the board as it was left.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,34 @@ TEST_F(TwoProcesses, ASolveAfterANewGameKeepsTheSolveTheOtherCopySavedMeanwhile)
   EXPECT_EQ(store.read(keys::kAantalUitgespeeld), 2);
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(0)), 1);
   EXPECT_EQ(store.read(keys::uitgespeeldeSpellen(1)), 17);
+}
+
+// A copy that found the store replaced moved the log aside, and a new log and
+// index were made beside the file: the copies still writing into the old
+// ones notice at their next save and merge into the file.
+TEST_F(TwoProcesses, CopiesWhoseLogWasMovedAsideMergeIntoTheFile) {
+  Runner first(path);
+  Runner second(path);
+  first.run(startLines(1));
+  second.run(startLines(2));
+  first.run(solveLines(1));
+  first.run({"expect saved.UitgespeeldeSpellen0 1"});
+  std::filesystem::rename(path + "-wal", dir / "aside-wal");
+  std::filesystem::remove(path + "-shm");
+  engine::SettingsStore other = open();
+  other.write("Bord9_0", 44);
+  other.save();
+  second.run(solveLines(2));
+  second.run({"expect dances 1"});
+  EXPECT_EQ(first.finish(), 0);
+  EXPECT_EQ(second.finish(), 0);
+  EXPECT_TRUE(other.saveAtQuit());
+
+  const engine::SettingsStore store = open();
+  EXPECT_EQ(store.read(keys::kAantalUitgespeeld), 2);
+  EXPECT_EQ((std::set{store.read(keys::uitgespeeldeSpellen(0)), store.read(keys::uitgespeeldeSpellen(1))}),
+            (std::set{1, 2}));
+  EXPECT_EQ(store.read("Bord9_0"), 44);
 }
 
 TEST_F(TwoProcesses, AKillRightAfterASolveFindsTheSolveInTheFile) {
