@@ -15,7 +15,8 @@
 //   indicator for ever; <html data-failed> names the cause;
 // - the offline cache is registered once the first frame is drawn, so that
 //   filling it does not slow the first download, and the page takes a new
-//   version of the game only when it reloads its scene (velquorTakeUpdate);
+//   version of the game only when it reloads its scene with nothing left
+//   unsaved (velquorTakeUpdate);
 // - the browser's own gestures are kept off the page.
 "use strict";
 
@@ -233,14 +234,19 @@ function watchForUpdates() {
 
 // Called by the game as it reloads its scene: with a newer version cached,
 // the page reloads into it once the store has committed what the game saved,
-// and returns true.
+// and returns true. A reload would drop writes the store holds unsaved (the
+// storage full): with those, the game goes on and the update waits for a
+// later scene reload.
 window.velquorTakeUpdate = function () {
   if (!("update" in document.documentElement.dataset)) return false;
-  const reload = () => location.reload();
-  // A commit still running would be cut off by the reload.
-  if (window.velquorStore?.settled) window.velquorStore.settled(reload);
-  else reload();
-  return true;
+  const store = window.velquorStore;
+  if (!store?.settled) {
+    location.reload();
+    return true;
+  }
+  let going = true;
+  store.settled((saved) => (going = saved) && location.reload());
+  return going;
 };
 
 // iOS Safari zooms on a pinch even with user-scalable=no.

@@ -40,8 +40,8 @@ Element.prototype.replaceChildren = function(var_args) {};
 
 /** The progress store web/boot.js opens (engine/web/store_file.cpp): its
  *  connection, or why there is none, and the file as last read; settled()
- *  tells boot.js when no commit runs, committedAt the figures when the last
- *  completed. @constructor */
+ *  tells boot.js, once no commit runs, whether anything is held unsaved,
+ *  committedAt the figures when the last completed. @constructor */
 function VelquorStore() {}
 VelquorStore.prototype.db;
 VelquorStore.prototype.why;

@@ -54,8 +54,9 @@ void showNoWebGl2(std::string_view detail);
 void askToKeepStorage();
 
 // True, with the page reloading into it, when a newer version of the game
-// is cached (web/boot.js): the game calls it as it reloads its scene, after
-// saving, so that an update never lands mid-puzzle.
+// is cached (web/boot.js) and the store holds nothing unsaved: the game calls
+// it as it reloads its scene, after saving, so that an update never lands
+// mid-puzzle nor drops a write.
 bool takeUpdate();
 
 // ---- The phone's Back gesture (the browser's Back button and the Back

@@ -33,9 +33,13 @@ EM_JS(int, velquor_store_take, (void* values), {
 
 // The page's side of the store: read(settings, then) reads the whole file
 // into velquorStore from `settings` (an object store of a transaction), then
-// calls `then`; settled(then) calls `then` once no commit runs (the page
-// reloads into an update only then).
-EM_JS(void, velquor_store_install, (), {
+// calls `then`; settled(then) calls then(true) once no commit runs and
+// nothing is held unsaved, then(false) once a commit ends with writes held
+// (the page reloads into an update only after then(true)). The connection is
+// watched: another page deleting or upgrading the database has it closed at
+// once, so as not to block that, and either way velquor_store_closed hears
+// of it; reopen() opens the database again (made afresh when it is gone).
+EM_JS(void, velquor_store_install, (void* file), {
   var store = window.velquorStore;
   var waiting = [];
   store.read = function(settings, then) {
@@ -51,22 +55,64 @@ EM_JS(void, velquor_store_install, (), {
     if (store.committing)
       waiting.push(then);
     else
-      then();
+      then(!store.held);
   };
-  store.ended = function() {
-    if (!store.committing) waiting.splice(0).forEach(function(then) { then(); });
+  store.ended = function(saved) {
+    if (!store.committing) waiting.splice(0).forEach(function(then) { then(saved); });
   };
+  store.watch = function(db) {
+    var closed = function() {
+      if (db != store.db) return;  // one given up already
+      store.closed = true;
+      _velquor_store_closed(file);
+    };
+    db.onversionchange = function() {
+      db.close();
+      closed();
+    };
+    db.onclose = closed;
+  };
+  store.reopen = function() {
+    store.held = true;
+    var report = function(done, why) {
+      withStackSave(function() { _velquor_store_reopened(file, done, allocateUTF8OnStack(why)); });
+    };
+    try {
+      var opening = indexedDB.open("velquor", 1);
+      opening.onupgradeneeded = function() { opening.result.createObjectStore("settings"); };
+      opening.onerror = function() { report(false, String(opening.error)); };
+      opening.onsuccess = function() {
+        store.db = opening.result;
+        store.closed = false;
+        store.watch(store.db);
+        report(true, "");
+      };
+    } catch (e) {
+      setTimeout(report, 0, false, String(e));
+    }
+  };
+  store.watch(store.db);
 });
 
 // One commit: a readwrite transaction that reads the file, lets
 // velquor_store_plan write into it and reports its end to
-// velquor_store_committed; once complete, the other tabs are told.
+// velquor_store_committed as a CommitEnd; once complete, the other tabs are
+// told. A closed connection (InvalidStateError, or closed under the
+// transaction) is told apart from a full storage (QuotaExceededError).
 EM_JS(void, velquor_store_commit, (void* file), {
   var store = window.velquorStore;
-  var report = function(done, why) {
+  var report = function(end, why) {
     store.committing = false;
-    withStackSave(function() { _velquor_store_committed(file, done, allocateUTF8OnStack(why)); });
-    store.ended();
+    store.held = end != 0;
+    withStackSave(function() { _velquor_store_committed(file, end, allocateUTF8OnStack(why)); });
+    store.ended(end == 0);
+  };
+  var failed = function(error) {
+    var name = error && error.name;
+    report(store.closed || name == "InvalidStateError" ? 2
+           : name == "QuotaExceededError"              ? 1
+                                                       : 3,
+           String(error || "aborted"));
   };
   store.committing = true;
   store.refusal = null;
@@ -82,13 +128,11 @@ EM_JS(void, velquor_store_commit, (void* file), {
     transaction.oncomplete = function() {
       store.committedAt = performance.now();
       store.channel.postMessage(0);
-      report(true, "");
+      report(0, "");
     };
-    transaction.onabort = function() {
-      report(false, String(transaction.error || store.refusal || "aborted"));
-    };
+    transaction.onabort = function() { failed(transaction.error || store.refusal); };
   } catch (e) {
-    setTimeout(report, 0, false, String(e));
+    setTimeout(failed, 0, e);
   }
 });
 
@@ -103,6 +147,8 @@ EM_JS(void, velquor_store_put, (const char* key, int value), {
     settings.transaction.abort();
   }
 });
+
+EM_JS(void, velquor_store_reopen, (), { window.velquorStore.reopen(); });
 
 // Whenever another tab has committed, the file is read again for
 // velquor_store_read_again.
@@ -127,6 +173,11 @@ using engine::StoreValues;
 
 constexpr int kRetryMs = 2000;
 
+constexpr std::string_view kClosedElsewhere = "deleted or upgraded elsewhere, or closed by the browser";
+
+// How a commit ended, as velquor_store_commit reports it.
+enum class CommitEnd { saved = 0, full = 1, closed = 2, failed = 3 };
+
 engine::StoreLookup lookupIn(const StoreValues& values) {
   return [&values](std::string_view key) -> std::optional<std::int32_t> {
     const auto it = values.find(key);
@@ -138,7 +189,7 @@ class IndexedDbFile final : public engine::StoreFile {
  public:
   IndexedDbFile(StoreValues loaded, StoreFileHooks hooks)
       : known_(std::move(loaded)), hooks_(std::move(hooks)) {
-    velquor_store_install();
+    velquor_store_install(this);
     velquor_store_follow(this);
   }
   IndexedDbFile(const IndexedDbFile&) = delete;
@@ -174,34 +225,55 @@ class IndexedDbFile final : public engine::StoreFile {
     committed_ = std::move(file);
   }
 
-  void committed(bool done, std::string_view why) {
+  void committed(CommitEnd end, std::string_view why) {
     inCommit_ = false;
-    if (!done) {
+    if (end != CommitEnd::saved) {
       pending_.merge(committing_);  // a key saved again since keeps its newer value
       committing_.clear();
-      if (!refused_) {
+      if (end == CommitEnd::closed) {
+        closed_ = true;
+        // A connection opened again that cannot write either is opened again later.
+        return reopenedUnsaved_ ? retryLater() : reopen(why);
+      }
+      if (end == CommitEnd::full && !full_) {
         say("the browser refused to store the progress (" + std::string(why) +
             "); it is kept and saved again later");
         if (hooks_.refused) hooks_.refused(true);
+        full_ = true;
+      } else if (end == CommitEnd::failed) {
+        say("a save failed (" + std::string(why) + "); it is kept and saved again later");
       }
-      refused_ = true;
-      if (!retryTimer_)
-        retryTimer_ = emscripten_set_timeout(
-            [](void* self) {
-              auto& file = *static_cast<IndexedDbFile*>(self);
-              file.retryTimer_ = 0;
-              file.commit();
-            },
-            kRetryMs, this);
+      retryLater();
       return;
     }
     committing_.clear();
-    if (refused_) {
-      refused_ = false;
+    reopenedUnsaved_ = false;
+    if (full_) {
+      full_ = false;
       say("saved again");
       if (hooks_.refused) hooks_.refused(false);
     }
     fileIs(std::move(committed_));
+    if (closed_) return reopen(kClosedElsewhere);
+    commit();
+  }
+
+  // The connection closed under the game (the site's data cleared, the
+  // database deleted or upgraded elsewhere, the browser closing it): once no
+  // commit runs, the database is opened again and this tab's whole view is
+  // written back into it, merged with whatever it holds by then.
+  void closed() {
+    closed_ = true;
+    if (!inCommit_ && !reopening_) reopen(kClosedElsewhere);
+  }
+
+  void reopened(bool done, std::string_view why) {
+    reopening_ = false;
+    if (!done) {
+      closed_ = true;
+      say("IndexedDB did not open again (" + std::string(why) + "); tried again later");
+      return retryLater();
+    }
     commit();
   }
 
@@ -212,13 +284,39 @@ class IndexedDbFile final : public engine::StoreFile {
   }
 
  private:
-  // Starts a commit of what is pending, unless one runs.
+  // Starts a commit of what is pending, unless one runs or the connection
+  // is closed or being opened again.
   void commit() {
-    if (inCommit_ || pending_.empty()) return;
+    if (inCommit_ || reopening_ || closed_ || pending_.empty()) return;
     inCommit_ = true;
     committing_ = std::move(pending_);
     pending_.clear();
     velquor_store_commit(this);
+  }
+
+  void reopen(std::string_view why) {
+    if (!reopenedUnsaved_)
+      say("the connection to IndexedDB closed (" + std::string(why) +
+          "); opening it again and writing this tab's progress back");
+    closed_ = false;
+    reopening_ = true;
+    reopenedUnsaved_ = true;
+    pending_ = known_;  // every key this tab knows, its own writes included
+    velquor_store_reopen();
+  }
+
+  void retryLater() {
+    if (retryTimer_) return;
+    retryTimer_ = emscripten_set_timeout(
+        [](void* self) {
+          auto& file = *static_cast<IndexedDbFile*>(self);
+          file.retryTimer_ = 0;
+          if (file.closed_ && !file.inCommit_ && !file.reopening_)
+            file.reopen(kClosedElsewhere);
+          else
+            file.commit();
+        },
+        kRetryMs, this);
   }
 
   // The file holds `file`: with this tab's writes yet to commit on top, that
@@ -241,7 +339,10 @@ class IndexedDbFile final : public engine::StoreFile {
   StoreValues committed_;   // what the running commit leaves in the file
   StoreFileHooks hooks_;
   bool inCommit_ = false;
-  bool refused_ = false;  // the last commit failed, and the log said so
+  bool full_ = false;             // the last commit found the storage full, and the player was told
+  bool closed_ = false;           // the connection closed: opened again before the next commit
+  bool reopening_ = false;        // the database is being opened again
+  bool reopenedUnsaved_ = false;  // opened again since the last commit that saved
   long retryTimer_ = 0;
 };
 
@@ -255,8 +356,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_plan(void* file) {
   static_cast<IndexedDbFile*>(file)->plan();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_committed(void* file, bool done, const char* why) {
-  static_cast<IndexedDbFile*>(file)->committed(done, why);
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_committed(void* file, int end, const char* why) {
+  static_cast<IndexedDbFile*>(file)->committed(static_cast<CommitEnd>(end), why);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_closed(void* file) {
+  static_cast<IndexedDbFile*>(file)->closed();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_reopened(void* file, bool done, const char* why) {
+  static_cast<IndexedDbFile*>(file)->reopened(done, why);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void velquor_store_read_again(void* file) {

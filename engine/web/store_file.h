@@ -20,7 +20,7 @@ namespace velquor::web {
 struct StoreFileHooks {
   engine::SaveMerge merge;  // how a commit merges, as the store's saves do
   std::function<void(std::string_view)> log;
-  std::function<void(bool)> refused;  // true while the browser refuses every commit
+  std::function<void(bool)> refused;  // true while the storage is full
   // What the file holds now, with this tab's writes not yet committed on top,
   // whenever another tab has changed it.
   std::function<void(const engine::StoreValues&)> changedElsewhere;
@@ -28,8 +28,10 @@ struct StoreFileHooks {
 
 // The store web/boot.js opened. An entry whose key is no text or whose value
 // is no 32-bit integer reads as missing and stays as it is. A commit the
-// browser refuses (storage full) keeps its writes and is tried again every
-// few seconds and at each save. Null, with a line in the log, when the
+// browser refuses keeps its writes and is tried again every few seconds and
+// at each save; `refused` hears only of a full storage. A connection closed
+// under the game is opened again (the database made afresh when it is gone)
+// and this tab's whole view written back. Null, with a line in the log, when the
 // browser opened no IndexedDB: the caller then keeps the settings in memory.
 std::unique_ptr<engine::StoreFile> openStoreFile(StoreFileHooks hooks);
 

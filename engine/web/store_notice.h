@@ -1,5 +1,6 @@
-// A line over the game, in its language, while the browser refuses to store
-// the progress: the player then knows that a solve is not kept yet.
+// A line over the game, in its language, while the browser's storage is full
+// and the progress not stored: the player then knows that a solve is not kept
+// yet.
 #pragma once
 
 #include <string_view>

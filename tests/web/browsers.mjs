@@ -174,6 +174,15 @@ class PlaywrightPhone extends PagePhone {
   resize(width, height) {
     return this.page.setViewportSize({ width, height });
   }
+  // One DevTools command for this page (the site's storage quota, its data).
+  async devtools(method, params) {
+    const session = await this.context.newCDPSession(this.page);
+    try {
+      return await session.send(method, params);
+    } finally {
+      await session.detach();
+    }
+  }
   async throttle(conditions) {
     const session = await this.context.newCDPSession(this.page);
     await session.send("Network.enable");
@@ -237,7 +246,16 @@ async function launchChromium({ flags = [] } = {}) {
   };
   return {
     name: "chromium",
-    can: { pinch: true, beforeEveryPage: true, throttle: true, pixelRatio: true, phoneSize: true, kill: true },
+    can: {
+      pinch: true,
+      beforeEveryPage: true,
+      throttle: true,
+      pixelRatio: true,
+      phoneSize: true,
+      kill: true,
+      devtools: true,
+      storageLimit: false,
+    },
     // `touch` gives a desktop-sized screen a touch screen too (a tablet held sideways).
     async newPhone(phoneOptions = {}) {
       const context = await browser.newContext(contextOptions(phoneOptions));
@@ -295,7 +313,7 @@ class PuppeteerPhone extends PagePhone {
 }
 
 async function launchFirefox(display) {
-  const launch = (locale, more = {}) =>
+  const launch = (locale, more = {}, prefs = {}) =>
     puppeteer.launch({
       browser: "firefox",
       executablePath: onPath("firefox-esr"),
@@ -307,13 +325,17 @@ async function launchFirefox(display) {
         // Touch events, as on a phone; without them a touch action
         // reaches the page as pointer events only.
         "dom.w3c_touch_events.enabled": 1,
+        ...prefs,
       },
       ...more,
     });
-  const browsers = new Map();  // one per language: Firefox's is a preference
-  const browserFor = (locale) => {
-    if (!browsers.has(locale)) browsers.set(locale, launch(locale));
-    return browsers.get(locale);
+  // One browser per language (Firefox's is a preference) and storage limit.
+  const browsers = new Map();
+  const browserFor = (locale, storageLimitKB) => {
+    const key = `${locale} ${storageLimitKB ?? ""}`;
+    const prefs = storageLimitKB ? { "dom.quotaManager.temporaryStorage.fixedLimit": storageLimitKB } : {};
+    if (!browsers.has(key)) browsers.set(key, launch(locale, {}, prefs));
+    return browsers.get(key);
   };
   const phoneOn = async (context, page, { pixelRatio = phoneScreen.pixelRatio, desktop = false } = {}) => {
     const phone = new PuppeteerPhone(context, page);
@@ -331,9 +353,19 @@ async function launchFirefox(display) {
   await browserFor("en-US");
   return {
     name: "firefox",
-    can: { pinch: true, beforeEveryPage: true, throttle: false, pixelRatio: true, phoneSize: true, kill: true },
-    async newPhone({ locale = "en-US", ...options } = {}) {
-      const context = await (await browserFor(locale)).createBrowserContext();
+    can: {
+      pinch: true,
+      beforeEveryPage: true,
+      throttle: false,
+      pixelRatio: true,
+      phoneSize: true,
+      kill: true,
+      devtools: false,
+      storageLimit: true,
+    },
+    // `storageLimitKB` sets the storage every site of its browser shares.
+    async newPhone({ locale = "en-US", storageLimitKB, ...options } = {}) {
+      const context = await (await browserFor(locale, storageLimitKB)).createBrowserContext();
       return phoneOn(context, await context.newPage(), options);
     },
     // A phone of a browser of its own on the profile folder `dir`, kept when
@@ -505,7 +537,16 @@ async function launchWebKit(display) {
     name: "webkit",
     // MiniBrowser's window has the display's pixel ratio (1 on Xvfb) and a
     // toolbar: its page is smaller than the phone's screen.
-    can: { pinch: false, beforeEveryPage: false, throttle: false, pixelRatio: false, phoneSize: false, kill: false },
+    can: {
+      pinch: false,
+      beforeEveryPage: false,
+      throttle: false,
+      pixelRatio: false,
+      phoneSize: false,
+      kill: false,
+      devtools: false,
+      storageLimit: false,
+    },
     async newPhone({ locale = "en-US", desktop = false } = {}) {
       const capabilities = new Capabilities({
         browserName: "MiniBrowser",

@@ -173,6 +173,48 @@ export function fillStorage() {
   };
 }
 
+// Runs in the page: fills the site's storage to its quota with a database of
+// its own, in pieces down to a byte, so that the browser aborts the next
+// transaction that needs room (QuotaExceededError), and keeps it full (room
+// a closed connection gives back is taken again) until window.roomInQuota()
+// deletes that database.
+export async function fillQuota() {
+  // One connection a piece: Firefox closes one whose transaction ran out of room.
+  const filler = () =>
+    new Promise((resolve, reject) => {
+      const opening = indexedDB.open("filler", 1);
+      opening.onupgradeneeded = () => opening.result.createObjectStore("pieces", { autoIncrement: true });
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = () => reject(opening.error);
+    });
+  // Random bytes, which the browser cannot compress; true once stored.
+  const put = async (size) => {
+    const db = await filler();
+    const piece = new Uint8Array(size);
+    for (let at = 0; at < size; at += 65536) crypto.getRandomValues(piece.subarray(at, Math.min(size, at + 65536)));
+    const transaction = db.transaction("pieces", "readwrite");
+    transaction.objectStore("pieces").add(piece);
+    return new Promise((resolve) => {
+      transaction.oncomplete = () => resolve(true);
+      transaction.onabort = () => resolve(false);
+    }).finally(() => db.close());
+  };
+  const fill = async (from) => {
+    for (let size = from; size >= 1; size >>= 2) while (await put(size));
+  };
+  await fill(1 << 18);
+  let full = true;
+  const keepFull = () => full && fill(1 << 12).then(() => setTimeout(keepFull, 50));
+  keepFull();
+  window.roomInQuota = () =>
+    new Promise((resolve, reject) => {
+      full = false;
+      const deleting = indexedDB.deleteDatabase("filler");
+      deleting.onsuccess = resolve;
+      deleting.onerror = () => reject(deleting.error);
+    });
+}
+
 // The line the page shows the player while the store refuses, or null.
 export function storeNotice(phone) {
   return phone.evaluate(() => {

@@ -11,6 +11,7 @@ import { after, test } from "node:test";
 import {
   allCubesShown,
   engineUnderTest,
+  fillStorage,
   fillStore,
   firstFrame,
   gameState,
@@ -19,6 +20,7 @@ import {
   servedGame,
   siteDir,
   startServer,
+  storeNotice,
   storedSettings,
 } from "./harness.mjs";
 
@@ -215,8 +217,8 @@ function unhashedSite(dir, out) {
 
 // The built site as version A and, made by tools/web-site.py from the same
 // files with a changed style sheet, version B; `current` points at A.
-function twoVersions() {
-  const versions = path.join(scratch, "versions");
+function twoVersions(name) {
+  const versions = path.join(scratch, name);
   const [a, b] = [path.join(versions, "a"), path.join(versions, "b")];
   cpSync(siteDir, a, { recursive: true });
   mkdirSync(b, { recursive: true });
@@ -241,22 +243,35 @@ function twoVersions() {
   };
 }
 
-test("an update is cached beside the running version, which keeps its puzzle until the next one", async () => {
-  const versions = twoVersions();
+// Version A of the game on puzzle 300, its offline cache in place, for
+// play(phone, versions, offerB): offerB() makes the site version B and
+// resolves once the page knows of it.
+async function onVersionA(name, play) {
+  const versions = twoVersions(name);
   const own = await startServer(versions.current);
   try {
     const phone = await engine.newPhone();
     await fillStore(phone, own.url, { Spelkeus: 300 });
     await openGame(phone, own.url);
     await phone.waitFor(() => navigator.serviceWorker.controller !== null);
+    await play(phone, versions, async () => {
+      versions.switchTo(versions.dirB);
+      await phone.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+      await phone.waitFor((b) => document.documentElement.dataset.update === b, versions.b);
+    });
+    await phone.close();
+  } finally {
+    await own.stop();
+  }
+}
+
+test("an update is cached beside the running version, which keeps its puzzle until the next one", () =>
+  onVersionA("cached", async (phone, versions, offerB) => {
     const before = await allCubesShown(phone);
     const target = before.cubes.findIndex((cube) => !cube.fixed && cube.front);
     await phone.tap(before.cubes[target].x, before.cubes[target].y);
     await phone.waitFor((n) => window.velquorState().cubes[n].look === 1, target);
-
-    versions.switchTo(versions.dirB);
-    await phone.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
-    await phone.waitFor((b) => document.documentElement.dataset.update === b, versions.b);
+    await offerB();
 
     // Still the same page and puzzle, the tapped cube as it was; both sets cached.
     const during = await gameState(phone);
@@ -276,8 +291,43 @@ test("an update is cached beside the running version, which keeps its puzzle unt
     assert.equal(await phone.evaluate(() => document.documentElement.dataset.version), versions.b);
     assert.equal((await storedSettings(phone)).Spelkeus, 300);
     await phone.waitFor(async (a) => !(await caches.keys()).includes(`velquor-${a}`), versions.a);
-    await phone.close();
-  } finally {
-    await own.stop();
-  }
-});
+  }));
+
+test("an update waits while the storage is full, and comes at the first puzzle after the progress is saved", () =>
+  onVersionA("held", async (phone, versions, offerB) => {
+    const before = await allCubesShown(phone);
+    await phone.evaluate(fillStorage);
+    const target = before.cubes.findIndex((cube) => !cube.fixed && cube.front);
+    await phone.tap(before.cubes[target].x, before.cubes[target].y);
+    await phone.waitFor(() => document.getElementById("store-notice")?.hidden === false);
+    await offerB();
+    const restart = async () => {
+      const { buttons, scenes } = await gameState(phone);
+      const button = buttons.find((each) => each.target === "HerstartSpel");
+      await phone.tap(button.x, button.y);
+      return scenes;
+    };
+
+    // The restart's scene reload with the tapped board unsaved: the same page
+    // goes on, and still plays.
+    await phone.evaluate(() => (window.sameDocument = true));
+    const scenes = await restart();
+    await phone.waitFor((n) => window.velquorState().scenes > n, scenes);
+    const after = await allCubesShown(phone);
+    await phone.tap(after.cubes[target].x, after.cubes[target].y);
+    await phone.waitFor((n) => window.velquorState().cubes[n].look === 1, target);
+    assert.equal(await phone.evaluate(() => window.sameDocument), true);
+    assert.equal(await phone.evaluate(() => document.documentElement.dataset.version), versions.a);
+    assert.notEqual(await storeNotice(phone), null);
+
+    // Room again: the held steps (tap, restart, tap) are saved, and the next
+    // scene reload takes the update, its own step stored too.
+    await phone.evaluate(() => window.roomInStorage());
+    await phone.waitFor(() => document.getElementById("store-notice").hidden, undefined, { timeout: 5000 });
+    assert.equal((await storedSettings(phone)).ZetAantal, 3);
+    await restart();
+    await phone.waitFor((b) => document.documentElement.dataset.version === b, versions.b);
+    await firstFrame(phone);
+    const stored = await storedSettings(phone);
+    assert.deepEqual([stored.Spelkeus, stored.ZetSpel, stored.ZetAantal], [300, 300, 4]);
+  }));

@@ -9,6 +9,7 @@ import { test } from "node:test";
 import {
   allCubesShown,
   engineUnderTest,
+  fillQuota,
   fillStorage,
   fillStore,
   openGame,
@@ -67,25 +68,90 @@ for (const [what, count] of [
   });
 }
 
-test("a full storage tells the player in the game's language and saves the solve once there is room", async () => {
-  const phone = await engine.newPhone({ locale: "nl-NL" });
-  await fillStore(phone, server.url, { Spelkeus: 2 });
-  await openGame(phone, server.url);
-  await phone.evaluate(fillStorage);
-  await solve(phone);
-  await phone.waitFor(() => document.getElementById("store-notice")?.hidden === false);
-  assert.equal(
-    await storeNotice(phone),
-    "Je voortgang is nog niet bewaard: de opslag van de browser is vol. Velquor blijft het proberen.",
-  );
-  assert.equal((await storedSettings(phone)).AantalUitgespeeld, undefined);
+// Ways a storage fills: every put refused as a full storage refuses it, and,
+// where the browser's storage can be made small, the site's quota reached, so
+// that the browser aborts the commit's transaction itself.
+const fullStorages = {
+  "a put refused": {
+    fill: (phone) => phone.evaluate(fillStorage),
+    makeRoom: (phone) => phone.evaluate(() => window.roomInStorage()),
+  },
+  "the quota reached": {
+    skip: !engine.can.storageLimit && "only Firefox's storage limit is set from here",
+    storageLimitKB: 4096,
+    async fill(phone) {
+      // The offline cache filled first: it shares the quota.
+      await phone.waitFor(() => navigator.serviceWorker.controller !== null);
+      await phone.evaluate(fillQuota);
+    },
+    makeRoom: (phone) => phone.evaluate(() => window.roomInQuota()),
+  },
+};
 
-  await phone.evaluate(() => window.roomInStorage());
-  const stored = await storeWith(phone, "AantalUitgespeeld", { timeout: 5000 });
-  assert.deepEqual(finishedIn(stored), [2]);
-  await phone.waitFor(() => document.getElementById("store-notice").hidden);
-  await phone.close();
-});
+for (const [how, { skip, storageLimitKB, fill, makeRoom }] of Object.entries(fullStorages)) {
+  test(`a full storage (${how}) tells the player in the game's language and saves the solve once there is room`, { skip }, async () => {
+    const phone = await engine.newPhone({ locale: "nl-NL", storageLimitKB });
+    await fillStore(phone, server.url, { Spelkeus: 2 });
+    await openGame(phone, server.url);
+    await fill(phone);
+    await solve(phone);
+    await phone.waitFor(() => document.getElementById("store-notice")?.hidden === false);
+    assert.equal(
+      await storeNotice(phone),
+      "Je voortgang is nog niet bewaard: de opslag van de browser is vol. Velquor blijft het proberen.",
+    );
+    assert.equal((await storedSettings(phone)).AantalUitgespeeld, undefined);
+
+    await makeRoom(phone);
+    const stored = await storeWith(phone, "AantalUitgespeeld", { timeout: 5000 });
+    assert.deepEqual(finishedIn(stored), [2]);
+    await phone.waitFor(() => document.getElementById("store-notice").hidden);
+    await phone.close();
+  });
+}
+
+// Ways the game's connection to its store closes under it: another page of
+// the site deletes the database (the game is asked to close it), and, where
+// DevTools can, the site's data cleared (the browser closes it).
+const closings = {
+  "the database deleted by another page": {
+    close: (phone) =>
+      phone.evaluate(
+        () =>
+          new Promise((resolve, reject) => {
+            const deleting = indexedDB.deleteDatabase("velquor");
+            deleting.onsuccess = resolve;
+            deleting.onerror = () => reject(deleting.error);
+            deleting.onblocked = () => reject(new Error("the game kept its connection open"));
+          }),
+      ),
+  },
+  "the site's data cleared": {
+    skip: !engine.can.devtools && "only DevTools clears a site's data under a running page",
+    close: (phone) =>
+      phone.devtools("Storage.clearDataForOrigin", { origin: new URL(server.url).origin, storageTypes: "indexeddb" }),
+  },
+};
+
+for (const [how, { skip, close }] of Object.entries(closings)) {
+  test(`the store closed under the game (${how}) gets the tab's whole progress back, with no full-storage line`, { skip }, async () => {
+    const phone = await engine.newPhone();
+    const earlier = { Spelkeus: 2, ...finished([5, 6, 7]) };
+    await fillStore(phone, server.url, earlier);
+    await openGame(phone, server.url);
+    await close(phone);
+    // Written back at once, before anything else is saved.
+    const back = await storeWith(phone, "AantalUitgespeeld", { value: 3, timeout: 5000 });
+    assert.deepEqual(finishedIn(back), [5, 6, 7]);
+    assert.equal(back.Spelkeus, 2);
+
+    await solve(phone);
+    const stored = await storeWith(phone, "AantalUitgespeeld", { value: 4, timeout: 5000 });
+    assert.deepEqual(finishedIn(stored), [5, 6, 7, 2]);
+    assert.equal(await storeNotice(phone), null);
+    await phone.close();
+  });
+}
 
 test(
   "two tabs whose solving taps come 0 to 8 ms apart keep both solves",
