@@ -130,11 +130,19 @@ function velquorMakeContext() {
   canvas.getContext("webgl2", velquorContextAttributes);
 }
 
-// The progress store (engine/web/store_file.cpp): IndexedDB "velquor", one
-// record per key in "settings", opened and read while the wasm downloads.
+// The progress store (engine/web/store_file.cpp): IndexedDB "velquor",
+// opened and read while the wasm downloads. Its "settings" store holds keys in
+// records, each an object of key: value: keys that differ only in their
+// numbers share one when each number falls in the same block of 250 (Bord10_2
+// and Bord249_3 in "Bord#0_#0"), so a thousand kept boards take four records
+// (a record costs a browser about as much as a few hundred entries) and a tap
+// rewrites one.
 // Making it carries over what earlier versions kept in localStorage (one JSON
 // object), in the transaction that makes it: once, whole or not at all. That
 // copy stays as it was; one that is no JSON object is kept aside, as before.
+function velquorRecordOf(key) {
+  return key.replace(/\d+/g, (number) => `#${Math.floor(number / 250)}`);
+}
 const oldStoreKey = "velquor.settings";
 function carryOver(settings) {
   let text = null;
@@ -147,7 +155,12 @@ function carryOver(settings) {
     saved = JSON.parse(text);
   } catch {}
   if (saved && typeof saved == "object" && !Array.isArray(saved)) {
-    for (const key of Object.keys(saved)) settings.put(saved[key], key);
+    const records = {};
+    for (const key of Object.keys(saved)) {
+      const name = velquorRecordOf(key);
+      (records[name] = records[name] || {})[key] = saved[key];
+    }
+    for (const name of Object.keys(records)) settings.put(records[name], name);
     return;
   }
   try {
@@ -157,7 +170,7 @@ function carryOver(settings) {
   } catch {}
 }
 
-// Resolves to { db, keys, values } (what the store holds), or to { why } when
+// Resolves to { db, keys, values } (the records the store holds), or to { why } when
 // the browser opens no IndexedDB (then, within 5 s): the game then keeps its
 // progress in memory and overwrites nothing.
 const storeOpened = new Promise((resolve) => {

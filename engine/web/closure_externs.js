@@ -14,6 +14,9 @@ function velquorPixelRatio() {}
 /** The attributes the page makes the canvas's WebGL2 context with. @type {!Object} */
 var velquorContextAttributes;
 
+/** The record of the store a key belongs in. @param {string} key @return {string} */
+function velquorRecordOf(key) {}
+
 /** @return {boolean} */
 Window.prototype.velquorTakeUpdate = function() {};
 
@@ -39,7 +42,7 @@ VelquorPageData.prototype.ready;
 Element.prototype.replaceChildren = function(var_args) {};
 
 /** The progress store web/boot.js opens (engine/web/store_file.cpp): its
- *  connection, or why there is none, and the file as last read; settled()
+ *  connection, or why there is none, and the file's records as last read; settled()
  *  tells boot.js, once no commit runs, whether anything is held unsaved,
  *  committedAt the figures when the last completed. @constructor */
 function VelquorStore() {}

@@ -6,12 +6,14 @@
 #include <string>
 
 // window.velquorStore is what web/boot.js opened: the connection (db) and the
-// file as last read (keys, values); committedAt is when the last commit
+// file's records as last read (keys, values; each record an object of key:
+// value, named by velquorRecordOf); committedAt is when the last commit
 // completed (performance.now()), for the figures.
 
-// Hands each entry of the file as last read whose key is text and whose value
-// is a 32-bit integer to velquor_store_entry; returns how many it skipped, or
-// -1 (after a line in the log) when the store did not open.
+// Hands each entry of the file as last read whose value is a 32-bit integer,
+// in the record its key belongs in, to velquor_store_entry; returns how many
+// entries (or records that are no object) it skipped, or -1 (after a line in
+// the log) when the store did not open.
 EM_JS(int, velquor_store_take, (void* values), {
   var store = window.velquorStore;
   if (!store.db) {
@@ -20,13 +22,21 @@ EM_JS(int, velquor_store_take, (void* values), {
     return -1;
   }
   var skipped = 0;
-  store.keys.forEach(function(key, i) {
-    var value = store.values[i];
-    if (typeof key == "string" && Number.isInteger(value) && value >= -2147483648 && value <= 2147483647) {
-      withStackSave(function() { _velquor_store_entry(values, allocateUTF8OnStack(key), value); });
-    } else {
+  store.keys.forEach(function(name, i) {
+    var record = store.values[i];
+    if (!record || typeof record != "object" || Array.isArray(record)) {
       skipped++;
+      return;
     }
+    Object.keys(record).forEach(function(key) {
+      var value = record[key];
+      if (velquorRecordOf(key) == name && Number.isInteger(value) && value >= -2147483648 &&
+          value <= 2147483647) {
+        withStackSave(function() { _velquor_store_entry(values, allocateUTF8OnStack(key), value); });
+      } else {
+        skipped++;
+      }
+    });
   });
   return skipped;
 });
@@ -121,9 +131,14 @@ EM_JS(void, velquor_store_commit, (void* file), {
     var settings = transaction.objectStore("settings");
     store.read(
         settings, function() {
-          store.writing = settings;
+          store.changed = new Map();
           _velquor_store_plan(file);
-          store.writing = null;
+          try {
+            store.changed.forEach(function(record, name) { settings.put(record, name); });
+          } catch (e) {
+            store.refusal = e;
+            transaction.abort();
+          }
         });
     transaction.oncomplete = function() {
       store.committedAt = performance.now();
@@ -136,16 +151,20 @@ EM_JS(void, velquor_store_commit, (void* file), {
   }
 });
 
-// Within the commit's transaction; a refused write aborts it whole.
+// Within the commit's plan: the entry goes into its record as read (whose
+// other entries stay as they are, readable or not), which the commit writes
+// whole; only records with an entry written are written.
 EM_JS(void, velquor_store_put, (const char* key, int value), {
-  var settings = window.velquorStore.writing;
-  try {
-    settings.put(value, UTF8ToString(key));
-  } catch (e) {
-    if (window.velquorStore.refusal) return;
-    window.velquorStore.refusal = e;
-    settings.transaction.abort();
+  var store = window.velquorStore;
+  var entry = UTF8ToString(key);
+  var name = velquorRecordOf(entry);
+  var record = store.changed.get(name);
+  if (!record) {
+    var read = store.values[store.keys.indexOf(name)];
+    record = Object.assign({}, read && typeof read == "object" && !Array.isArray(read) ? read : {});
+    store.changed.set(name, record);
   }
+  record[entry] = value;
 });
 
 EM_JS(void, velquor_store_reopen, (), { window.velquorStore.reopen(); });
@@ -212,15 +231,17 @@ class IndexedDbFile final : public engine::StoreFile {
   }
 
   // In the commit's transaction, with the file as it is now read: the same
-  // keys merged into it.
+  // keys merged into it; a record none of whose values change is left alone.
   void plan() {
     StoreValues file;
     velquor_store_take(&file);
     const StoreValues writes =
         hooks_.merge ? hooks_.merge(committing_, lookupIn(known_), lookupIn(file)) : committing_;
     for (const auto& [key, value] : writes) {
+      const auto [at, added] = file.try_emplace(key, value);
+      if (!added && at->second == value) continue;
       velquor_store_put(key.c_str(), value);
-      file[key] = value;
+      at->second = value;
     }
     committed_ = std::move(file);
   }
@@ -378,7 +399,8 @@ std::unique_ptr<engine::StoreFile> openStoreFile(StoreFileHooks hooks) {
   if (skipped < 0) return nullptr;
   if (skipped > 0 && hooks.log)
     hooks.log("settings store: " + std::to_string(skipped) +
-              " entries that are not 32-bit integers read as missing; they stay as they are");
+              " entries or records that are not 32-bit integers or objects of them read as missing; they "
+              "stay as they are");
   return std::make_unique<IndexedDbFile>(std::move(values), std::move(hooks));
 }
 

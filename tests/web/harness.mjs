@@ -98,9 +98,9 @@ export async function fillStore(phone, url, settings) {
   );
 }
 
-// What the game's store (IndexedDB "velquor", one record per key in
-// "settings") holds, as an object; null before the game first made it.
-export function storedSettings(phone) {
+// The records of the game's store (IndexedDB "velquor", "settings"), as an
+// object of name: record; null before the game first made it.
+export function storedRecords(phone) {
   return phone.evaluate(
     () =>
       new Promise((resolve, reject) => {
@@ -122,6 +122,13 @@ export function storedSettings(phone) {
   );
 }
 
+// What the game's store holds (its keys in records, each an object of key:
+// value), as one object of key: value; null before the game first made it.
+export async function storedSettings(phone) {
+  const records = await storedRecords(phone);
+  return records && Object.assign({}, ...Object.values(records));
+}
+
 // Waits until the store holds a value for `key` (`value` when given) and
 // returns what it holds.
 export async function storeWith(phone, key, { value, timeout = 30000 } = {}) {
@@ -135,10 +142,12 @@ export async function storeWith(phone, key, { value, timeout = 30000 } = {}) {
 }
 
 // Writes `entries` (key: any value) into the game's store as another script
-// of the site could, and tells the game's tabs as its own saves do.
-export function writeStore(phone, entries) {
+// of the site could, each into its record as the game's page names it
+// (velquorRecordOf), and tells the game's tabs as its own saves do. With
+// `records`, `entries` are whole records (name: any value) put as they are.
+export function writeStore(phone, entries, { records = false } = {}) {
   return phone.evaluate(
-    (written) =>
+    ([written, whole]) =>
       new Promise((resolve, reject) => {
         const opening = indexedDB.open("velquor", 1);
         opening.onupgradeneeded = () => opening.result.createObjectStore("settings");
@@ -146,7 +155,17 @@ export function writeStore(phone, entries) {
         opening.onsuccess = () => {
           const db = opening.result;
           const transaction = db.transaction("settings", "readwrite");
-          for (const [key, value] of Object.entries(written)) transaction.objectStore("settings").put(value, key);
+          const settings = transaction.objectStore("settings");
+          if (whole) for (const [name, record] of Object.entries(written)) settings.put(record, name);
+          else {
+            const changed = {};
+            for (const [key, value] of Object.entries(written)) {
+              const name = window.velquorRecordOf(key);
+              (changed[name] ??= {})[key] = value;
+            }
+            for (const [name, entries] of Object.entries(changed))
+              settings.get(name).onsuccess = (event) => settings.put({ ...event.target.result, ...entries }, name);
+          }
           transaction.oncomplete = () => {
             db.close();
             window.velquorTold = new BroadcastChannel("velquor.settings");
@@ -156,7 +175,7 @@ export function writeStore(phone, entries) {
           transaction.onabort = () => reject(transaction.error);
         };
       }),
-    entries,
+    [entries, records],
   );
 }
 

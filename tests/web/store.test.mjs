@@ -17,6 +17,7 @@ import {
   storeKey,
   storeNotice,
   storeWith,
+  storedRecords,
   storedSettings,
   writeStore,
 } from "./harness.mjs";
@@ -39,6 +40,16 @@ test("what an earlier version kept in localStorage is carried over once, whole",
   await openGame(phone, server.url);
   // Spelkeus 42 still: the start resumed it (a first run writes 1).
   assert.deepEqual(await storedSettings(phone), earlier);
+  // Keys that differ in their numbers share a record, 250 to a number.
+  assert.deepEqual(Object.keys(await storedRecords(phone)).sort(), [
+    "AantalUitgespeeld",
+    "Niveau#0Gespeeld",
+    "Spelkeus",
+    "UitgespeeldeSpellen#0",
+    "notANumber",
+    "speellijstG#0",
+    "speellijstW#0_#0",
+  ]);
 
   // Carried once: what localStorage holds later is not the store.
   await phone.evaluate((key) => localStorage.setItem(key, JSON.stringify({ Spelkeus: 7 })), storeKey);
@@ -59,7 +70,10 @@ for (const [what, count] of [
     await openGame(phone, server.url);
     await writeStore(phone, { AantalUitgespeeld: count });
     // The game reads the file again as another tab has written it.
-    await phone.waitFor((bad) => window.velquorStore.values.includes(bad), count);
+    await phone.waitFor(
+      (bad) => window.velquorStore.values.some((record) => Object.values(record).includes(bad)),
+      count,
+    );
 
     await solve(phone);
     const stored = await storeWith(phone, "AantalUitgespeeld", { value: 4 });
@@ -67,6 +81,48 @@ for (const [what, count] of [
     await phone.close();
   });
 }
+
+test("a bad entry or a damaged record loses nothing else, and a solve writes only the records it changes", async () => {
+  const phone = await engine.newPhone();
+  await fillStore(phone, server.url, { Spelkeus: 2, ...finished([5, 6]) });
+  await openGame(phone, server.url);
+  const records = await storedRecords(phone);
+  records["UitgespeeldeSpellen#0"].UitgespeeldeSpellen7 = "x";
+  records["UitgespeeldeSpellen#0"].Spelkeus = 9;  // in another key's record
+  const damaged = { "Bord#0_#0": "nonsense", "Onbekend#0": [1, 2] };
+  await writeStore(phone, { ...records, ...damaged }, { records: true });
+  await phone.waitFor(() => window.velquorStore.values.includes("nonsense"));
+  const before = await storedSettings(phone);
+  await phone.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.recordsPut = [];
+    IDBObjectStore.prototype.put = function (record, name) {
+      window.recordsPut.push(name);
+      return put.call(this, record, name);
+    };
+  });
+
+  await solve(phone);
+  await storeWith(phone, "AantalUitgespeeld", { value: 3 });
+  const after = await storedRecords(phone);
+  assert.deepEqual(after["UitgespeeldeSpellen#0"], {
+    UitgespeeldeSpellen0: 5,
+    UitgespeeldeSpellen1: 6,
+    UitgespeeldeSpellen2: 2,
+    UitgespeeldeSpellen7: "x",
+    Spelkeus: 9,
+  });
+  assert.equal(after.Spelkeus.Spelkeus, 2);
+  assert.deepEqual(after["Onbekend#0"], damaged["Onbekend#0"]);
+  // The solved board, in place of the record that held nothing readable.
+  assert.deepEqual(Object.keys(after["Bord#0_#0"]).sort(), ["Bord2_0", "Bord2_1", "Bord2_2", "Bord2_3"]);
+  const changed = (name) =>
+    Object.entries(after[name]).some(([key, value]) => before[key] !== value);
+  const put = await phone.evaluate(() => window.recordsPut);
+  assert.ok(put.length > 0);
+  assert.deepEqual(put.filter((name) => !changed(name)), []);
+  await phone.close();
+});
 
 // Ways a storage fills: every put refused as a full storage refuses it, and,
 // where the browser's storage can be made small, the site's quota reached, so
