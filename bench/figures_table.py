@@ -116,7 +116,9 @@ def fuzz_rows(results):
 def table_of(text):
     """The rows of a figures script's own table, as dicts by its header."""
     lines = [line for line in text.splitlines() if line.strip()]
-    start = next(i for i, line in enumerate(lines) if line.split()[0] == "figure")
+    start = next((i for i, line in enumerate(lines) if line.split()[0] == "figure"), None)
+    if start is None:  # the script died before its table: its failure is in missing.txt
+        return [], []
     header = re.split(r"\s{2,}", lines[start].strip())
     return header, [dict(zip(header, re.split(r"\s{2,}", line.strip()))) for line in lines[start + 1:]
                     if len(re.split(r"\s{2,}", line.strip())) == len(header)]

@@ -170,6 +170,10 @@ for (const name of engineNames) {
         `${slow4g.latency} ms latency, ${((slow4g.downloadThroughput * 8) / 1e6).toFixed(2)} Mbit/s`,
       ]);
     }
+  } catch (error) {
+    // One engine's failure keeps the figures measured so far, and the run fails.
+    rows.push([`${name}: the figures after this point`, `not measured: ${error.message.split("\n")[0]}`, "measured", "—"]);
+    process.exitCode = 1;
   } finally {
     await engine.close();
   }
@@ -208,6 +212,7 @@ for (const name of engineNames) {
 const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
 for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join("  ").trimEnd());
 const missed = rows.slice(1).some(([, value, goal]) => {
+  if (value.startsWith("not measured")) return true;
   const got = Number(value.match(/[\d.]+/g)?.at(-1));
   const [relation, limit] = /([<>]=?)\s*([\d.]+)/.exec(goal).slice(1);
   const met = { "<": got < limit, "<=": got <= limit, ">": got > limit, ">=": got >= limit }[relation];
